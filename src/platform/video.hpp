@@ -184,6 +184,8 @@ class Video {
   // Counts every change of what the screen shows (cells, pixels, mode, cursor), so that a
   // front end can tell whether to redraw.
   std::uint64_t generation() const { return generation_; }
+  // Marks a change made directly on text() (saved text blocks put back).
+  void touch() { ++generation_; }
 
  private:
   // Members below are the implementation's to shape (windows, pen, ...).
