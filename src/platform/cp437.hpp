@@ -37,4 +37,11 @@ struct Utf8Step {
 };
 Utf8Step decode_utf8(std::string_view in);
 
+namespace literals {
+// "║ INFO ║"_cp437: a text of the program written in UTF-8 source, as code page 437 bytes.
+inline std::string operator""_cp437(const char* s, std::size_t n) {
+  return from_utf8(std::string_view(s, n));
+}
+}  // namespace literals
+
 }  // namespace platform::cp437
