@@ -12,6 +12,7 @@
 // first and last pixel; bottom may exceed top. Equal ends map to the first pixel.
 // In the text modes windows use the 640 x 350 geometry with 8 x 14 cells.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -145,7 +146,10 @@ class Video {
   int bios_cursor_col() const { return bios_col_; }
 
   // The visible text cursor is the current window's text cursor, when switched on.
-  void show_cursor(bool on) { cursor_shown_ = on; }
+  void show_cursor(bool on) {
+    if (cursor_shown_ != on) ++generation_;
+    cursor_shown_ = on;
+  }
   bool cursor_shown() const { return cursor_shown_; }
   // The screen cell (1-based) of the current window's text cursor.
   int cursor_screen_row() const;
@@ -188,17 +192,62 @@ class Video {
   void touch() { ++generation_; }
 
  private:
-  // Members below are the implementation's to shape (windows, pen, ...).
+  // A window's state. The pixel rectangle is worked out anew from the region whenever the
+  // window is opened or the mode changes: columns x0 .. x0 + hp - 1, rows from the bottom
+  // y0 .. y0 + vp - 1.
+  struct Window {
+    bool open = false;
+    Region region;
+    Coords coords;
+    int margin = kColumns;
+    int row = 1;  // text cursor, 1-based in the text area
+    int col = 1;
+    int x0 = 0, y0 = 0, hp = 1, vp = 1;
+  };
+  // A point in pixels relative to the current window (column from its left, row from its
+  // bottom), before rounding.
+  struct PixelPoint {
+    double x, y;
+  };
+  // A rectangle of the frame buffer in absolute pixels, rows from the top, both ends
+  // included; empty when left > right or top > bottom.
+  struct PixelRect {
+    int left, top, right, bottom;
+  };
+
+  Window& cur() { return windows_[static_cast<std::size_t>(current_)]; }
+  const Window& cur() const { return windows_[static_cast<std::size_t>(current_)]; }
+  void place(Window& w) const;
+  // The screen cell (1-based) holding text-area cell (1, 1) of w: the cell that contains
+  // the centre of that text cell.
+  int area_screen_row(const Window& w) const;
+  int area_screen_col(const Window& w) const;
+  std::uint8_t text_attr() const { return static_cast<std::uint8_t>((bg_ << 4) | fg_); }
+  void scroll_area();
+  void advance_row();
+  PixelPoint to_pixels(double x, double y) const;
+  PixelRect window_rect() const;  // of the current window
+  // Draws a glyph with its cell's top-left at absolute (x, top); opaque fills the cell
+  // with bg first. Clipped to clip.
+  void draw_glyph(std::uint8_t ch, int x, int top, int fg, int bg, bool opaque,
+                  PixelRect clip);
+  // Blanks the record cells lying wholly inside r.
+  void blank_record(PixelRect r);
+  void fill_abs(PixelRect r, int colour);
+
   Adapter adapter_;
   std::string mode_;
   TextScreen text_;
   std::vector<std::uint8_t> frame_;
+  std::array<Window, kWindows> windows_{};
   int current_ = 0;
   int fg_ = 7;
   int bg_ = 0;
   int bios_row_ = 1;
   int bios_col_ = 1;
   bool cursor_shown_ = false;
+  bool pen_down_ = false;
+  double pen_x_ = 0, pen_y_ = 0;  // user coordinates of the current window
   std::uint64_t generation_ = 0;
 };
 
