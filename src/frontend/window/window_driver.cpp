@@ -1,0 +1,193 @@
+#include "frontend/window/window_driver.hpp"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/window/window_keys.hpp"
+#include "frontend/window/window_scale.hpp"
+#include "platform/render.hpp"
+
+namespace frontend::window {
+namespace {
+
+// A poll shows progress and collects keys at most this often; the program may poll
+// before every dot it draws.
+constexpr Uint64 kPollIntervalMs = 33;
+
+std::string one_line(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+class WindowDriver final : public platform::Driver {
+ public:
+  WindowDriver(SDL_Window* window, SDL_Renderer* renderer)
+      : window_(window), renderer_(renderer) {}
+  ~WindowDriver() override {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
+
+  void wait_for_key(platform::Machine& pc) override {
+    show(pc.video);
+    SDL_Event event;
+    // Everything already typed is collected before the key is handed over.
+    while (SDL_PollEvent(&event) != 0) handle(event, pc);
+    while (!closed_ && !pc.keyboard.waiting()) {
+      show(pc.video);
+      if (SDL_WaitEvent(&event) == 0) break;
+      handle(event, pc);
+    }
+    if (closed_) throw platform::InputEnded{0};
+    if (!pc.keyboard.waiting()) throw platform::InputEnded{1};  // the event queue broke
+  }
+
+  void poll(platform::Machine& pc) override {
+    const Uint64 now = SDL_GetTicks64();
+    if (polled_ && now - last_poll_ < kPollIntervalMs) return;
+    polled_ = true;
+    last_poll_ = now;
+    show(pc.video);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event, pc);
+    if (closed_) throw platform::InputEnded{0};
+  }
+
+  // The window has no speaker: tunes are not played and take no time.
+  void play(platform::Machine&, std::string_view) override {}
+
+ private:
+  void handle(const SDL_Event& event, platform::Machine& pc) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        repaint_ = true;  // exposed, resized, restored: draw the picture again
+        break;
+      case SDL_KEYDOWN: {
+        const KeyMeaning m = key_down_meaning(
+            {static_cast<int>(event.key.keysym.scancode), static_cast<int>(event.key.keysym.sym),
+             static_cast<unsigned>(event.key.keysym.mod)},
+            pc.keyboard.num_lock());
+        // SDL sends a key's text right after its key-down event.
+        drop_text_ = m.drops_text;
+        if (m.code != 0) pc.keyboard.push(m.code);
+        break;
+      }
+      case SDL_TEXTINPUT: {
+        if (drop_text_) {
+          drop_text_ = false;
+          break;
+        }
+        codes_.clear();
+        text_key_codes(event.text.text, codes_);
+        for (int code : codes_) pc.keyboard.push(code);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // Renders the screen again when it changed, scales it when the screen or the window
+  // changed, and presents it letterboxed on black.
+  void show(const platform::Video& video) {
+    const bool changed = !rendered_ || &video != video_ || video.generation() != generation_;
+    if (changed) {
+      screen_ = platform::render_screen(video);
+      video_ = &video;
+      generation_ = video.generation();
+      rendered_ = true;
+    }
+    Size output;
+    if (SDL_GetRendererOutputSize(renderer_, &output.width, &output.height) != 0) return;
+    const Size target = shown_size(screen_.width, output);
+    if (target.width <= 0) return;
+    if (texture_ == nullptr || !(target == texture_size_)) {
+      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                   target.width, target.height);
+      if (texture_ == nullptr) return;
+      texture_size_ = target;
+      scaled_ = false;
+    }
+    if (changed || !scaled_) {
+      scale_image(screen_, target, pixels_);
+      SDL_UpdateTexture(texture_, nullptr, pixels_.data(), target.width * 3);
+      scaled_ = true;
+      repaint_ = true;
+    }
+    if (!repaint_ && output == output_) return;
+    output_ = output;
+    const SDL_Rect place{(output.width - target.width) / 2, (output.height - target.height) / 2,
+                         target.width, target.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+    SDL_RenderPresent(renderer_);
+    repaint_ = false;
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  Size texture_size_;
+  Size output_;
+  platform::Image screen_;
+  std::vector<std::uint8_t> pixels_;
+  const platform::Video* video_ = nullptr;
+  std::uint64_t generation_ = 0;
+  bool rendered_ = false;
+  bool scaled_ = false;
+  bool repaint_ = true;
+  bool closed_ = false;
+  bool drop_text_ = false;
+  bool polled_ = false;
+  Uint64 last_poll_ = 0;
+  std::vector<int> codes_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // only used below 1:1 width
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = one_line("cannot open a window: " + std::string(SDL_GetError()) +
+                     " (is DISPLAY set? --headless runs without one)");
+    return nullptr;
+  }
+  const int screen_width = platform::adapter_geometry(adapter).width;
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1024, 768};
+  const Size size = initial_size(screen_width, {usable.w, usable.h});
+  SDL_Window* window = SDL_CreateWindow("RECHNIKA", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    error = one_line("cannot open a window: " + std::string(SDL_GetError()));
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    error = one_line("cannot draw in the window: " + std::string(SDL_GetError()));
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, screen_width / 2, screen_width * 3 / 8);
+  SDL_StartTextInput();
+  return std::make_unique<WindowDriver>(window, renderer);
+}
+
+}  // namespace frontend::window
