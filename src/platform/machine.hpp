@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/adapter.hpp"
+#include "platform/interrupts.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/printer.hpp"
 #include "platform/video.hpp"
@@ -43,6 +44,7 @@ class Machine {
   Video video;
   Keyboard keyboard;
   Printer printer;
+  VectorTable vectors;
   Driver* driver = nullptr;  // not owned; must outlive its use by the machine
 
   // Blocks until a key is there and returns its code.

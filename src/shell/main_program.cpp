@@ -1,0 +1,82 @@
+#include "shell/main_program.hpp"
+
+#include <array>
+#include <exception>
+#include <string_view>
+
+#include "iolib/iolib.hpp"
+#include "platform/machine.hpp"
+#include "runtime/error.hpp"
+#include "shell/menue.hpp"
+
+namespace shell {
+namespace {
+
+constexpr std::string_view kVersion = "6.3";
+constexpr int kEnde = 7;
+
+// The module initialisers in their fixed order: menue, graflib, grid, mat1, trees,
+// complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
+// A module joins the table where it stands in that order once it exists.
+using Initialiser = void (*)();
+constexpr std::array<Initialiser, 2> kInitialisers = {
+    menue::initialize,
+    iolib::initialize,
+};
+
+// The routine of every item of every folder, in menu order; nullptr until the
+// paragraph exists.
+struct FolderParagraphs {
+  std::array<Paragraph, 12> items{};
+};
+constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
+    {},  // INFO: allgemeines, bedienung, handbuch
+    {},  // ALGEBRA: primzahlen, primfz, ggt_und_kgv, dezimalbrueche, lin_sys, glei_4,
+         //          tr_huge, tr_bruch, tr_sys, tr_cmplx
+    {},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
+         //   koordinatensysteme, ebene, kugel, schnittpunkt, schnittgerade,
+         //   schnittebene, schnittkreis
+    {},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
+    {},  // STOCHASTIK: stat, regres, kombi, bino, hyper (item 6 is disabled)
+    {},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
+    {},  // ENDE
+}};
+
+}  // namespace
+
+void initialize_modules() {
+  for (Initialiser init : kInitialisers) init();
+}
+
+Paragraph paragraph(int folder, int item) {
+  if (folder < 1 || folder > static_cast<int>(kParagraphs.size())) return nullptr;
+  const auto& items = kParagraphs[static_cast<std::size_t>(folder - 1)].items;
+  if (item < 1 || item > static_cast<int>(items.size())) return nullptr;
+  return items[static_cast<std::size_t>(item - 1)];
+}
+
+void main_program() {
+  initialize_modules();
+  iolib::init();
+  int folder = 1, item = 1;
+  for (;;) {
+    try {
+      menue::menue(kVersion, folder, item);
+      if (folder == kEnde) {
+        iolib::setscr(0);
+        platform::pc().video.clear_window();
+        return;
+      }
+      if (Paragraph p = paragraph(folder, item)) p();
+    } catch (const runtime::Error& e) {
+      iolib::fehleranzeige(e);  // silent for ESC
+    } catch (const std::exception& e) {
+      // A failure of the machine itself (a font that cannot be read, memory): shown in
+      // the same box, so the user keeps the program.
+      iolib::fehleranzeige(runtime::Error(0, e.what()));
+    }
+    platform::pc().video.set_mode("MONO");
+  }
+}
+
+}  // namespace shell

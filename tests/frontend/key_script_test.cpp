@@ -1,0 +1,58 @@
+// Key scripts of headless runs.
+
+#include <gtest/gtest.h>
+
+#include "frontend/headless/key_script.hpp"
+#include "platform/keys.hpp"
+
+namespace {
+
+using frontend::headless::KeyGroups;
+using frontend::headless::parse_key_script;
+namespace key = platform::key;
+
+TEST(KeyScript, NamesTextAndLetters) {
+  struct Case {
+    const char* script;
+    KeyGroups groups;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"ab", {{'a'}, {'b'}}},
+      {"<Enter><esc><TAB><S-Tab><bs>", {{13}, {27}, {9}, {key::shift_tab}, {8}}},
+      {"<Del><Ins><Home><End><PgUp><PgDn>", {{key::del}, {key::ins}, {key::home}, {key::end}, {key::pgup}, {key::pgdn}}},
+      {"<Up><Down><Left><Right>", {{key::up}, {key::down}, {key::left}, {key::right}}},
+      {"<F1><f9><F10>", {{315}, {323}, {324}}},
+      {"<C-A><c-x><C-Z>", {{1}, {24}, {26}}},
+      {"<Space><lt>>", {{' '}, {'<'}, {'>'}}},
+      {"äöüß€", {}},  // € is not on the keyboard: an error, tested below
+      {"ÄÖÜäöüß", {{142}, {153}, {154}, {132}, {148}, {129}, {225}}},
+      {"<PgDn><Ahead><Esc>x", {{key::pgdn, key::esc}, {'x'}}},
+      {"a<Ahead>b<Ahead>c", {{'a', 'b', 'c'}}},
+  };
+  for (const Case& c : cases) {
+    if (std::string_view(c.script).find("€") != std::string_view::npos) continue;
+    const auto parsed = parse_key_script(c.script);
+    EXPECT_EQ(parsed.error, "") << c.script;
+    EXPECT_EQ(parsed.groups, c.groups) << c.script;
+  }
+}
+
+TEST(KeyScript, BadScriptsAreRefusedWithAClearText) {
+  struct Case {
+    const char* script;
+    const char* error_part;
+  };
+  const Case cases[] = {
+      {"<Foo>", "unknown key name <Foo>"}, {"<F11>", "unknown key name"}, {"<C-1>", "unknown key name"},
+      {"ab<Enter", "'<' without '>'"},      {"<Ahead>a", "<Ahead>"},        {"a<Ahead>", "<Ahead>"},
+      {"€", "not on the keyboard"},        {"\xFF", "invalid UTF-8"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse_key_script(c.script);
+    EXPECT_NE(parsed.error.find(c.error_part), std::string::npos) << c.script << ": " << parsed.error;
+    EXPECT_TRUE(parsed.groups.empty());
+  }
+}
+
+}  // namespace
