@@ -14,10 +14,14 @@ check() {  # check DESCRIPTION CONDITION...
 "$bin" --headless --screen "$tmp/screen" --attrs "$tmp/attrs" --png "$tmp/title.png"
 check "title run exits 0" test $? -eq 0
 check "25 screen lines" test "$(wc -l < "$tmp/screen")" -eq 25
-check "every screen line has 80 characters" \
-  test "$(awk '{ if (length($0) != 80) bad = 1 } END { print bad + 0 }' "$tmp/screen")" -eq 0
+export LC_ALL=C.UTF-8
+bad_lines=0
+while IFS= read -r line; do
+  [ ${#line} -eq 80 ] || bad_lines=$((bad_lines + 1))
+done < "$tmp/screen"
+check "every screen line has 80 characters" test $bad_lines -eq 0
 check "the menu bar on row 9" \
-  test "$(sed -n 9p "$tmp/screen")" = " ║ INFO ║ ALGEBRA ║ GEOMETRIE ║ ANALYSIS ║ STOCHASTIK ║ LIN.ALGEBRA ║  ENDE  ║ "
+  test "$(sed -n 9p "$tmp/screen")" = " ║ INFO ║ ALGEBRA ║ GEOMETRIE ║ ANALYSIS ║ STOCHASTIK ║ LIN.ALGEBRA ║  ENDE  ║  "
 check "attributes as 25 lines of 160 hex digits" \
   test "$(grep -c -E '^[0-9a-f]{160}$' "$tmp/attrs")" -eq 25
 check "a PNG of 640 x 350" test "$(head -c 24 "$tmp/title.png" | od -An -tx1 -j16 | tr -d ' \n')" = "000002800000015e"

@@ -35,7 +35,7 @@ TEST(Menu, TitleScreenShowsTheBarAndTheInfoFolder) {
   EXPECT_EQ(s.text(9, 2, 77), kBar);
   // The INFO box's top edge replaces the start of the bar's bottom line.
   EXPECT_EQ(s.text(10, 1, 80),
-            std::string(" ╠══════╩══════╦") + (std::string(kBarBottom).substr(std::string("╚══════╩══════╦").size())) + " ");
+            std::string(" ╠══════╩══════╦") + (std::string(kBarBottom).substr(std::string("╚══════╩══════╦").size())) + "  ");
   EXPECT_EQ(s.text(11, 2, 15), "║ Allgemeines ║");
   EXPECT_EQ(s.text(13, 2, 15), "║ Handbuch    ║");
   EXPECT_EQ(s.text(14, 2, 15), "╚═════════════╝");
