@@ -25,6 +25,10 @@
 
 namespace platform {
 
+namespace raster {
+struct Canvas;
+}
+
 inline constexpr int kWindows = 7;  // 0 .. 6
 
 enum class BoxMode { clear, area, outline, ellipse };
@@ -226,6 +230,9 @@ class Video {
   void scroll_area();
   void advance_row();
   PixelPoint to_pixels(double x, double y) const;
+  // The current window of the frame buffer; empty in the text modes, where drawing
+  // draws nothing.
+  raster::Canvas canvas();
   PixelRect window_rect() const;  // of the current window
   // Draws a glyph with its cell's top-left at absolute (x, top); opaque fills the cell
   // with bg first. Clipped to clip.

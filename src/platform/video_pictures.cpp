@@ -1,0 +1,125 @@
+// Pictures: keeping a rectangle of the current window and showing it back by copy,
+// exclusive or and or, with the text record cells it covers.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/raster.hpp"
+#include "platform/video.hpp"
+
+namespace platform {
+namespace {
+
+int floor_mod(int v, int m) { return ((v % m) + m) % m; }
+int floor_div(int v, int m) { return (v - floor_mod(v, m)) / m; }
+
+}  // namespace
+
+Picture Video::keep(double x1, double y1, double x2, double y2) const {
+  Picture p;
+  const PixelPoint a = to_pixels(x1, y1);
+  const PixelPoint b = to_pixels(x2, y2);
+  if (!std::isfinite(a.x + a.y + b.x + b.y)) return p;
+  const Window& w = cur();
+  const Geometry g = geometry();
+  // Corners further than a screen outside the window are pulled in to a screen outside,
+  // which keeps a picture of far-off corners to a bounded size.
+  const auto clamp_x = [&](double v) {
+    return static_cast<int>(raster::pixel_index(v, -g.width, w.hp - 1 + g.width));
+  };
+  const auto clamp_y = [&](double v) {
+    return static_cast<int>(raster::pixel_index(v, -g.height, w.vp - 1 + g.height));
+  };
+  const int l = clamp_x(std::min(a.x, b.x));
+  const int r = clamp_x(std::max(a.x, b.x));
+  const int lo = clamp_y(std::min(a.y, b.y));
+  const int hi = clamp_y(std::max(a.y, b.y));
+  p.width = r - l + 1;
+  p.height = hi - lo + 1;
+  p.pixels.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height), 0);
+  if (!graphics()) return p;
+
+  const int bottom_row = height() - 1 - w.y0;  // frame row of the window's row 0
+  std::size_t i = 0;
+  for (int y = hi; y >= lo; --y)
+    for (int x = l; x <= r; ++x, ++i)
+      if (x >= 0 && y >= 0 && x < w.hp && y < w.vp)
+        p.pixels[i] = frame_pixel(w.x0 + x, bottom_row - y);
+
+  // The record cells lying wholly inside both the picture and the window.
+  const PixelRect wr = window_rect();
+  const int pic_left = w.x0 + l;
+  const int pic_top = bottom_row - hi;
+  const int il = std::max({pic_left, wr.left, 0});
+  const int it = std::max({pic_top, wr.top, 0});
+  const int ir = std::min({pic_left + p.width - 1, wr.right, width() - 1});
+  const int ib = std::min({pic_top + p.height - 1, wr.bottom, height() - 1});
+  const int c0 = floor_div(il + g.cell_w - 1, g.cell_w);
+  const int c1 = std::min(floor_div(ir + 1, g.cell_w) - 1, kColumns - 1);
+  const int r0 = floor_div(it + g.cell_h - 1, g.cell_h);
+  const int r1 = std::min(floor_div(ib + 1, g.cell_h) - 1, kRows - 1);
+  if (c0 > c1 || r0 > r1) return p;
+  p.record_dx = c0 * g.cell_w - pic_left;
+  p.record_dy = r0 * g.cell_h - pic_top;
+  p.record_cols = c1 - c0 + 1;
+  p.record_rows = r1 - r0 + 1;
+  for (int row = r0; row <= r1; ++row)
+    for (int col = c0; col <= c1; ++col) p.record.push_back(text_.at(row + 1, col + 1));
+  return p;
+}
+
+void Video::show(const Picture& p, double x, double y, ShowMode mode) {
+  if (!graphics() || p.width <= 0 || p.height <= 0 ||
+      p.pixels.size() != static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height))
+    return;
+  const PixelPoint s = to_pixels(x, y);
+  if (!std::isfinite(s.x) || !std::isfinite(s.y)) return;
+  const raster::Canvas cv = canvas();
+  // The lower-left pixel goes to the point; far-off points are pulled in to where the
+  // picture just misses the window.
+  const int sx = static_cast<int>(raster::pixel_index(s.x, -p.width, cv.width));
+  const int sy = static_cast<int>(raster::pixel_index(s.y, -p.height, cv.height));
+  std::size_t i = 0;
+  for (int j = 0; j < p.height; ++j) {
+    const int wy = sy + p.height - 1 - j;
+    for (int k = 0; k < p.width; ++k, ++i) {
+      const int wx = sx + k;
+      if (!cv.inside(wx, wy)) continue;
+      std::uint8_t& px = cv.at(wx, wy);
+      switch (mode) {
+        case ShowMode::copy: px = p.pixels[i]; break;
+        case ShowMode::exclusive_or: px = static_cast<std::uint8_t>(px ^ p.pixels[i]); break;
+        case ShowMode::inclusive_or: px = static_cast<std::uint8_t>(px | p.pixels[i]); break;
+      }
+    }
+  }
+  ++generation_;
+
+  // A copy at a cell-aligned place puts the record cells back, those wholly inside the
+  // window.
+  if (mode != ShowMode::copy || p.record_cols <= 0 || p.record_rows <= 0 ||
+      p.record.size() !=
+          static_cast<std::size_t>(p.record_cols) * static_cast<std::size_t>(p.record_rows))
+    return;
+  const Geometry g = geometry();
+  const int left = cv.left + sx + p.record_dx;
+  const int top = cv.bottom_row - (sy + p.height - 1) + p.record_dy;
+  if (floor_mod(left, g.cell_w) != 0 || floor_mod(top, g.cell_h) != 0) return;
+  const PixelRect wr = window_rect();
+  const int c0 = floor_div(left, g.cell_w);
+  const int r0 = floor_div(top, g.cell_h);
+  for (int rr = 0; rr < p.record_rows; ++rr) {
+    const int row = r0 + rr;
+    if (row * g.cell_h < wr.top || (row + 1) * g.cell_h - 1 > std::min(wr.bottom, height() - 1))
+      continue;
+    for (int cc = 0; cc < p.record_cols; ++cc) {
+      const int col = c0 + cc;
+      if (col * g.cell_w < wr.left || (col + 1) * g.cell_w - 1 > std::min(wr.right, width() - 1))
+        continue;
+      text_.put(row + 1, col + 1,
+                p.record[static_cast<std::size_t>(rr * p.record_cols + cc)]);
+    }
+  }
+}
+
+}  // namespace platform
