@@ -1,5 +1,6 @@
 #include "runtime/number_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -46,22 +47,36 @@ std::string whole_digits(double x) {
   return std::string(buf.data(), r.ptr);
 }
 
-std::string positive_text(double x) {
-  if (x == std::floor(x) && x < kWholeLimit) return whole_digits(x);
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string at -O3.
+void append_positive_text(std::string& out, double x) {
+  if (x == std::floor(x) && x < kWholeLimit) {
+    out += whole_digits(x);
+    return;
+  }
   const Decimal d = round_significant(to_decimal(x), kSignificant);
-  const std::string& g = d.digits;
+  const std::string_view g = d.digits;
   const int e = d.exponent;
   const int count = static_cast<int>(g.size());
   if (e >= 0 && e <= kSignificant) {
-    if (count <= e) return g + std::string(static_cast<std::size_t>(e - count), '0') + ".";
-    return g.substr(0, static_cast<std::size_t>(e)) + "." + g.substr(static_cast<std::size_t>(e));
+    const auto before = static_cast<std::size_t>(std::min(e, count));
+    out.append(g.substr(0, before));
+    out.append(static_cast<std::size_t>(e) - before, '0');
+    out.push_back('.');
+    out.append(g.substr(before));
+    return;
   }
   if (e < 0 && count - e <= kMaxPlacesBelowOne) {
-    return "." + std::string(static_cast<std::size_t>(-e), '0') + g;
+    out.push_back('.');
+    out.append(static_cast<std::size_t>(-e), '0');
+    out.append(g);
+    return;
   }
   const int exponent = e - 1;
-  return g.substr(0, 1) + "." + g.substr(1) + (exponent >= 0 ? "e+" : "e") +
-         std::to_string(exponent);
+  out.append(g.substr(0, 1));
+  out.push_back('.');
+  out.append(g.substr(1));
+  out.append(exponent >= 0 ? "e+" : "e");
+  out.append(std::to_string(exponent));
 }
 
 }  // namespace
@@ -100,7 +115,10 @@ Decimal round_places(Decimal d, int places) {
 
 double to_double(const Decimal& d) {
   if (d.digits.empty()) return 0;
-  std::string text = (d.negative ? "-." : ".") + d.digits + "e" + std::to_string(d.exponent);
+  std::string text(d.negative ? "-." : ".");
+  text.append(d.digits);
+  text.push_back('e');
+  text.append(std::to_string(d.exponent));
   double v = 0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
@@ -113,14 +131,22 @@ double to_double(const Decimal& d) {
 std::string number_text(double x) {
   if (std::isnan(x)) return "nan";
   if (x == 0) return "0";
-  if (x < 0) return "-" + number_text(-x);
-  if (std::isinf(x)) return "inf";
-  return positive_text(x);
+  std::string out;
+  if (x < 0) out.push_back('-');
+  if (std::isinf(x)) {
+    out.append("inf");
+  } else {
+    append_positive_text(out, std::fabs(x));
+  }
+  return out;
 }
 
 std::string printed_number(double x) {
-  const std::string t = number_text(x);
-  return (t.front() == '-' ? t : " " + t) + " ";
+  std::string out;
+  if (!(x < 0)) out.push_back(' ');
+  out.append(number_text(x));
+  out.push_back(' ');
+  return out;
 }
 
 }  // namespace runtime
