@@ -1,0 +1,16 @@
+#pragma once
+// Reading the program's text files (the manual, the printer control file) with the
+// numbered file errors: 9003 "No such file.", 9001 "File is read or write protected.",
+// 9002 "Trouble using disk or printer.".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+// All lines of the file as code page 437 texts (see platform/text_file.hpp for names,
+// line ends and code pages).
+std::vector<std::string> read_text_file(std::string_view name);
+
+}  // namespace runtime
