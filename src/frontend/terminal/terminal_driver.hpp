@@ -14,4 +14,7 @@ namespace frontend::terminal {
 // English, suggesting --headless) when standard input or output is not a terminal.
 std::unique_ptr<platform::Driver> open(std::string& error);
 
+// The same on a given terminal: `in_fd` and `out_fd` must both be that terminal's.
+std::unique_ptr<platform::Driver> open_on(int in_fd, int out_fd, std::string& error);
+
 }  // namespace frontend::terminal

@@ -1,0 +1,30 @@
+#pragma once
+// What the terminal can do, asked once after entering raw mode: the queries go out in
+// one write with the primary device attributes (DA1) last, and the answers are read
+// until the DA1 answer arrives (under tmux their order is not reliable).
+
+#include <string>
+#include <string_view>
+
+namespace frontend::terminal {
+
+struct Capabilities {
+  bool sixel = false;           // DA1 has a parameter 4
+  bool kitty_graphics = false;  // the graphics query was answered OK
+  bool kitty_keyboard = false;  // the keyboard flags query was answered
+  bool synchronized = false;    // mode 2026 is known to the terminal
+  int cell_w = 0;               // pixels of a character cell; 0 when not told
+  int cell_h = 0;
+  int area_w = 0;               // pixels of the text area; 0 when not told
+  int area_h = 0;
+  bool answered = false;        // the DA1 answer came
+};
+
+// The queries. `graphics_query`: include the kitty graphics query (terminals that do not
+// know APC strings, like the Linux console, would print it).
+std::string probe_queries(bool graphics_query);
+
+// Takes one answer (a whole sequence as the key decoder keeps it) into `caps`.
+void take_reply(std::string_view reply, Capabilities& caps);
+
+}  // namespace frontend::terminal
