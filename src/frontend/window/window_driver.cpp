@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace {
 // A poll shows progress and collects keys at most this often; the program may poll
 // before every dot it draws.
 constexpr Uint64 kPollIntervalMs = 33;
+
+bool set_in_environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
 
 std::string one_line(std::string text) {
   for (char& c : text)
@@ -159,10 +165,22 @@ class WindowDriver final : public platform::Driver {
 }  // namespace
 
 std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& error) {
+  const bool driver_chosen = set_in_environment("SDL_VIDEODRIVER");
+  if (!driver_chosen && !set_in_environment("DISPLAY") && !set_in_environment("WAYLAND_DISPLAY")) {
+    error = "cannot open a window: no display (DISPLAY is not set)";
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // only used below 1:1 width
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = one_line("cannot open a window: " + std::string(SDL_GetError()) +
-                     " (is DISPLAY set? --headless runs without one)");
+    error = one_line("cannot open a window: " + std::string(SDL_GetError()));
+    return nullptr;
+  }
+  // SDL falls back to drawing into memory when it finds no display; nobody would see
+  // that window.
+  const std::string video_driver = SDL_GetCurrentVideoDriver();
+  if (!driver_chosen && (video_driver == "offscreen" || video_driver == "dummy")) {
+    SDL_Quit();
+    error = "cannot open a window: no display could be reached";
     return nullptr;
   }
   const int screen_width = platform::adapter_geometry(adapter).width;
