@@ -27,6 +27,9 @@ DataReader::DataReader(std::span<const std::string_view> lines) {
   }
 }
 
+DataReader::DataReader(const std::vector<std::string>& lines)
+    : DataReader(std::vector<std::string_view>(lines.begin(), lines.end())) {}
+
 DataReader::DataReader(std::initializer_list<std::string_view> lines)
     : DataReader(std::span<const std::string_view>(lines.begin(), lines.size())) {}
 

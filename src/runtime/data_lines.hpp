@@ -24,6 +24,7 @@ class DataReader {
   // blanks between a closing quote and the next comma) raises 8102 naming its line.
   explicit DataReader(std::span<const std::string_view> lines);
   DataReader(std::initializer_list<std::string_view> lines);
+  explicit DataReader(const std::vector<std::string>& lines);
   explicit DataReader(std::string_view line) : DataReader({line}) {}
 
   // The next item as a number. A quoted item, or a bare one that is not a number in the

@@ -79,6 +79,13 @@ TEST(DataLines, ItemsRunOnAcrossLines) {
   EXPECT_TRUE(data.at_end());
 }
 
+TEST(DataLines, LinesHeldAsStrings) {
+  const std::vector<std::string> lines = {"1,", "\"two\""};
+  DataReader data(lines);
+  EXPECT_EQ(data.read_number(), 1);
+  EXPECT_EQ(data.read_text(), "two");
+}
+
 TEST(DataLines, RestoreToTheStartOrALine) {
   DataReader data({"1,2", "3", "4"});
   data.read_number();
