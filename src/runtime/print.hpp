@@ -54,11 +54,14 @@ class Print {
     return *this;
   }
   Print& operator<<(const char* cp437) { return *this << std::string_view(cp437); }
-  // A single character, not its code as a number.
+  // A single character (also a code page 437 byte held as std::uint8_t), not its code
+  // as a number.
   Print& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  Print& operator<<(unsigned char c) { return *this << static_cast<char>(c); }
   template <typename T>
     requires(std::integral<T> || std::floating_point<T>) &&
-            (!std::same_as<T, char> && !std::same_as<T, bool>)
+            (!std::same_as<T, char> && !std::same_as<T, unsigned char> &&
+             !std::same_as<T, signed char> && !std::same_as<T, bool>)
   Print& operator<<(T x) {
     print_number(video_, static_cast<double>(x));
     return *this;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/machine.hpp"
@@ -30,9 +31,9 @@ class PrintTest : public ::testing::Test {
 };
 
 TEST_F(PrintTest, TextsAndNumbersInARow) {
-  Print() << "Summe:" << 5 << -5 << 2.5 << 'x' << 1e20;
-  EXPECT_EQ(row(1, 30), "Summe: 5 -5  2.5 x 1.e+20     ");
-  expect_cursor(1, 27);
+  Print() << "Summe:" << 5 << -5 << 2.5 << 'x' << 1e20 << std::uint8_t{0xE1} << 7L;
+  EXPECT_EQ(row(1, 30), "Summe: 5 -5  2.5 x 1.e+20 \xE1 7 ");
+  expect_cursor(1, 31);
 }
 
 TEST_F(PrintTest, PlainFunctionsPrintOnTheCurrentMachine) {
