@@ -58,7 +58,7 @@ void integer_segment(const Canvas& cv, i64 xa, i64 ya, i64 xb, i64 yb, std::uint
 bool near(double v) { return std::fabs(v) <= kFar; }
 
 // Pre: the ends are finite. Ends far out are brought in by halving the segment and
-// dropping the halves whose bounding box misses the square |x|, |y| <= kFar. A midpoint
+// dropping the halves whose bounding box misses the square |x|, |y| <= kFar / 2. A midpoint
 // a/2 + b/2 is rounded only to its own magnitude, so the pieces that reach the window
 // are as exact as if their ends had been given there; the depth stays below the 1100
 // halvings that separate the double range from kFar.
@@ -69,8 +69,9 @@ void far_segment(const Canvas& cv, double xa, double ya, double xb, double yb,
                     static_cast<i64>(round_half_up(xb)), static_cast<i64>(round_half_up(yb)), c);
     return;
   }
-  if (std::max(xa, xb) < -kFar || std::min(xa, xb) > kFar || std::max(ya, yb) < -kFar ||
-      std::min(ya, yb) > kFar || depth > 1100)
+  constexpr double kInner = kFar / 2;  // a gap between the two squares ends the halving
+  if (std::max(xa, xb) < -kInner || std::min(xa, xb) > kInner || std::max(ya, yb) < -kInner ||
+      std::min(ya, yb) > kInner || depth > 1100)
     return;
   const double mx = xa * 0.5 + xb * 0.5;
   const double my = ya * 0.5 + yb * 0.5;
