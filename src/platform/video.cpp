@@ -46,6 +46,7 @@ double clamp_fraction(double v) {
 Video::Video(Adapter adapter)
     : adapter_(adapter),
       mode_(adapter_is_monochrome(adapter) ? "MONO" : "80"),
+      geometry_(geometry_of(mode_)),
       frame_(static_cast<std::size_t>(adapter_geometry(adapter).width *
                                       adapter_geometry(adapter).height),
              0) {
@@ -70,6 +71,7 @@ void Video::set_mode(std::string_view name) {
   }
   if (granted.empty()) return;
   mode_ = std::string(granted);
+  geometry_ = geometry_of(mode_);
   text_.clear(7);
   std::fill(frame_.begin(), frame_.end(), std::uint8_t{0});
   for (Window& w : windows_) {
@@ -84,9 +86,11 @@ void Video::set_mode(std::string_view name) {
 
 bool Video::graphics() const { return !is_text_mode(mode_); }
 
-Geometry Video::geometry() const {
+Geometry Video::geometry() const { return geometry_; }
+
+Geometry Video::geometry_of(std::string_view mode) {
   for (const auto& g : kModeGeometry)
-    if (g.mode == mode_) return g.geometry;
+    if (g.mode == mode) return g.geometry;
   return kTextGeometry;
 }
 

@@ -219,6 +219,7 @@ class Video {
     int left, top, right, bottom;
   };
 
+  static Geometry geometry_of(std::string_view mode);
   Window& cur() { return windows_[static_cast<std::size_t>(current_)]; }
   const Window& cur() const { return windows_[static_cast<std::size_t>(current_)]; }
   void place(Window& w) const;
@@ -244,6 +245,7 @@ class Video {
 
   Adapter adapter_;
   std::string mode_;
+  Geometry geometry_;  // of mode_
   TextScreen text_;
   std::vector<std::uint8_t> frame_;
   std::array<Window, kWindows> windows_{};

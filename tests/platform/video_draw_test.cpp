@@ -118,7 +118,7 @@ TEST_F(DrawTest, CanvasCoordinatesPutRangeJustOutside) {
   EXPECT_EQ(vid.frame_pixel(160, 262), 15);  // the window's first column, bottom row
 }
 
-// --- the pen and lines ---------------------------------------------------------------------
+// --- the pen and lines -----------------------------------------------------------------
 
 TEST_F(DrawTest, PenOperations) {
   Video& vid = v();
@@ -239,7 +239,7 @@ TEST_F(DrawTest, DrawingIsClippedToTheWindow) {
   EXPECT_EQ(vid.frame_pixel(623, 178), 15);
 }
 
-// --- boxes, ellipses, polygons, fills ------------------------------------------------------
+// --- boxes, ellipses, polygons, fills --------------------------------------------------
 
 TEST_F(DrawTest, Boxes) {
   Video& vid = v();
@@ -300,7 +300,8 @@ TEST_F(DrawTest, EllipsesTouchTheirBox) {
     for (int y = 90; y <= 100 + c.h + 10; ++y)
       for (int x = 90; x <= 100 + c.w + 10; ++x) {
         if (px(x, y) == 0) continue;
-        ASSERT_TRUE(x >= 100 && x <= 100 + c.w && y >= 100 && y <= 100 + c.h) << x << "," << y;
+        ASSERT_TRUE(x >= 100 && x <= 100 + c.w && y >= 100 && y <= 100 + c.h)
+            << x << "," << y;
         ASSERT_EQ(px(200 + c.w - x, y), 15) << x << "," << y;
         ASSERT_EQ(px(x, 200 + c.h - y), 15) << x << "," << y;
         top += y == 100 + c.h;
@@ -319,7 +320,8 @@ TEST_F(DrawTest, EllipsesTouchTheirBox) {
 // are drawn, and the flood fill inside it still stops at them.
 TEST_F(DrawTest, HugeEllipseShowsItsArc) {
   Video& vid = v();
-  vid.box(-1e6, -2e6 + 100, 1e6, 100, BoxMode::ellipse);  // top at row 100, centre far below
+  // The top at row 100, the centre two million rows below.
+  vid.box(-1e6, -2e6 + 100, 1e6, 100, BoxMode::ellipse);
   for (int x = 0; x < 640; ++x) ASSERT_EQ(px(x, 100), 15) << x;
   EXPECT_EQ(count_set(), 640);
   vid.flood_fill(320, 50);
@@ -385,7 +387,7 @@ TEST_F(DrawTest, FloodFillBoundedByFgAndWindow) {
   EXPECT_EQ(count_set(), 101 * 273);
 }
 
-// --- pictures ------------------------------------------------------------------------------
+// --- pictures --------------------------------------------------------------------------
 
 TEST_F(DrawTest, KeepAndShowByCopyXorOr) {
   Video& vid = v();
@@ -503,7 +505,7 @@ TEST_F(DrawTest, PictureCarriesTheTextRecord) {
   EXPECT_EQ(vid.text().at(1, 4), blank);
 }
 
-// --- text in graphics ----------------------------------------------------------------------
+// --- text in graphics ------------------------------------------------------------------
 
 // Every pixel of the cell with its top-left at (x, top) has the glyph in fg on bg.
 ::testing::AssertionResult opaque_glyph(const Video& vid, std::uint8_t ch, int x, int top,

@@ -54,7 +54,7 @@ class VideoTest : public ::testing::Test {
   }
 };
 
-// --- power-on and modes ------------------------------------------------------------------
+// --- power-on and modes ----------------------------------------------------------------
 
 TEST_F(VideoTest, PowerOnState) {
   struct Case {
@@ -112,10 +112,13 @@ TEST_F(VideoTest, GeometryPerMode) {
     const char* mode;
     Geometry g;
   } cases[] = {
-      {Adapter::ega, "EGAHIRES", {640, 350, 8, 14}}, {Adapter::egamono, "EGAMONO", {640, 350, 8, 14}},
-      {Adapter::cga, "HIRES", {640, 200, 8, 8}},     {Adapter::cga, "MEDRES", {640, 200, 8, 8}},
+      {Adapter::ega, "EGAHIRES", {640, 350, 8, 14}},
+      {Adapter::egamono, "EGAMONO", {640, 350, 8, 14}},
+      {Adapter::cga, "HIRES", {640, 200, 8, 8}},
+      {Adapter::cga, "MEDRES", {640, 200, 8, 8}},
       {Adapter::hercules, "HERCULES", {720, 348, 9, 14}},
-      {Adapter::cga, "MONO", {640, 350, 8, 14}},     {Adapter::hercules, "80", {640, 350, 8, 14}},
+      {Adapter::cga, "MONO", {640, 350, 8, 14}},
+      {Adapter::hercules, "80", {640, 350, 8, 14}},
   };
   for (const auto& c : cases) {
     Video& v = reset_pc(c.adapter).video;
@@ -187,7 +190,7 @@ TEST_F(VideoTest, GenerationCountsVisibleChanges) {
   EXPECT_FALSE(changed());
 }
 
-// --- windows -----------------------------------------------------------------------------
+// --- windows ---------------------------------------------------------------------------
 
 // Pixel rectangles (rows from the top) and text areas of the program's windows, drawn by
 // clearing each window to its own colour.
@@ -213,7 +216,8 @@ TEST_F(VideoTest, WindowRectanglesPerAdapter) {
       {Adapter::hercules, 4, {45, 42, 315, 312}, 271, 271, 19, 30, 4, 6},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(adapter_name(c.adapter)) + " window " + std::to_string(c.window));
+    SCOPED_TRACE(std::string(adapter_name(c.adapter)) + " window " +
+                 std::to_string(c.window));
     Video& v = reset_pc(c.adapter).video;
     open_program_windows();
     v.set_mode("EGAHIRES");
@@ -281,7 +285,7 @@ TEST_F(VideoTest, OpenCloseSelect) {
   EXPECT_TRUE(v.window_open(0));
 }
 
-// --- text, wrap and scroll -----------------------------------------------------------------
+// --- text, wrap and scroll -------------------------------------------------------------
 
 TEST_F(VideoTest, PrintInWindowIsRelativeToIt) {
   Video& v = video();
