@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/machine.hpp"
@@ -254,6 +255,42 @@ TEST_F(VideoTest, TextModeAreasUseEgaGeometry) {
       EXPECT_EQ(v.cursor_screen_col(), c.screen_col);
       EXPECT_EQ(v.window_width() / v.text_columns(), 8);
       EXPECT_EQ(v.window_height() / v.text_rows(), 14);
+    }
+  }
+}
+
+// A canvas opened on the fractions of a frame drawn inside the user window lies exactly
+// one pixel inside that frame, on every adapter and for frames anywhere in the window.
+TEST_F(VideoTest, CanvasLiesOnePixelInsideItsFrame) {
+  for (Adapter a : {Adapter::ega, Adapter::cga, Adapter::hercules}) {
+    Video& v = reset_pc(a).video;
+    v.set_mode("EGAHIRES");
+    if (a == Adapter::cga) v.set_mode("HIRES");
+    const Geometry g = v.geometry();
+    const Region user{0.1, 0.93, 0.17, 0.81};
+    v.open_window(6, user);
+    v.select_window(6);
+    const int hp = v.window_width();
+    const int vp = v.window_height();
+    const int x0 = static_cast<int>(std::floor(user.left * (g.width - 1) + 0.5));
+    const int y0 = static_cast<int>(std::floor(user.top * (g.height - 1) + 0.5)) - (vp - 1);
+    for (int inset = 0; inset < 40; inset += 3) {
+      const int left = inset, right = hp - 1 - 2 * inset;
+      const int bottom = inset + 1, top = vp - 1 - inset;
+      SCOPED_TRACE(std::string(adapter_name(a)) + " inset " + std::to_string(inset));
+      const double w1 = g.width - 1, h1 = g.height - 1;
+      v.open_window(5, {(x0 + left + 1.4999) / w1, (x0 + right - 1.0) / w1,
+                        (y0 + bottom + 1.4999) / h1, (y0 + top - 1.0) / h1});
+      v.select_window(5);
+      EXPECT_EQ(v.window_width(), right - left - 1);
+      EXPECT_EQ(v.window_height(), top - bottom - 1);
+      v.set_mode(v.mode());
+      v.set_colors(7, 3);
+      v.clear_window();
+      // Rows from the top: the frame's top row is (H - 1) - (y0 + top).
+      EXPECT_EQ(bounds_of(v, 3), (Box{x0 + left + 1, g.height - 1 - (y0 + top) + 1,
+                                      x0 + right - 1, g.height - 1 - (y0 + bottom) - 1}));
+      v.set_colors(7, 0);
     }
   }
 }
