@@ -160,6 +160,8 @@ class Video {
   int cursor_screen_col() const;
 
   // --- drawing in the current window (user coordinates, clipped to the window) ---------
+  // In the text modes there are no pixels to draw on: drawing does nothing and pixel
+  // reads give 0.
   // Draw to: joins the point to the previous one if the pen is down; with the pen up it
   // only puts the pen down there. The pen stays down.
   void draw_to(double x, double y);
