@@ -1,0 +1,255 @@
+// The driver on a pseudo-terminal: raw mode in and out, keys to the keyboard, frames out,
+// the window size, and the terminal restored on every way out (also from signals, in a
+// child process).
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "frontend/terminal/terminal_driver.hpp"
+#include "platform/keys.hpp"
+
+namespace frontend::terminal {
+namespace {
+
+bool same_modes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+}
+
+// A pseudo-terminal whose other side this test plays: it answers the probe like a
+// plain xterm and keeps everything the program writes.
+class TerminalPty : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize ws{25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+    ASSERT_EQ(tcgetattr(slave, &original), 0);
+    type("\x1B[?62;22c");  // the DA1 answer, waiting before the question
+    reader = std::thread([this] {
+      char buffer[4096];
+      while (!stop) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        std::lock_guard<std::mutex> lock(mutex);
+        output.append(buffer, static_cast<std::size_t>(n));
+      }
+    });
+  }
+  void TearDown() override {
+    stop = true;
+    reader.join();
+    close(master);
+    close(slave);
+  }
+  void type(std::string_view bytes) {
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // Waits up to two seconds for `text` to have been written.
+  bool wait_for(std::string_view text, std::size_t from = 0) {
+    for (int i = 0; i < 200; ++i) {
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (output.find(text, from) != std::string::npos) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  std::string written() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return output;
+  }
+  termios modes() const {
+    termios t{};
+    tcgetattr(slave, &t);
+    return t;
+  }
+
+  int master = -1, slave = -1;
+  termios original{};
+  std::thread reader;
+  std::atomic<bool> stop{false};
+  std::mutex mutex;
+  std::string output;
+};
+
+TEST(TerminalOpen, RefusesWhatIsNoTerminal) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::string error;
+  EXPECT_EQ(open_on(fds[0], fds[1], error), nullptr);
+  EXPECT_NE(error.find("--headless"), std::string::npos);
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  close(fds[0]);
+  close(fds[1]);
+}
+
+TEST_F(TerminalPty, KeysInFramesOutModesRestored) {
+  platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
+  std::string error;
+  auto driver = open_on(slave, slave, error);
+  ASSERT_NE(driver, nullptr) << error;
+  const termios raw = modes();
+  EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);  // Ctrl-C is a key, not a signal
+  EXPECT_TRUE(wait_for("\x1B[?1049h"));
+  EXPECT_TRUE(wait_for("\x1B[c"));  // the probe
+
+  pc.video.write_cell(3, 5, 0x8E, 0x1E);  // Ä
+  type("\x1B[B\xC3\xA4\x03");
+  driver->wait_for_key(pc);
+  std::vector<int> keys;
+  while (pc.keyboard.waiting()) keys.push_back(pc.keyboard.pop());
+  EXPECT_EQ(keys, (std::vector<int>{platform::key::down, 132, 3}));
+  EXPECT_TRUE(wait_for("\xC3\x84"));  // the cell, as UTF-8
+
+  type("\x1B");  // a lone ESC comes after the ESC time
+  driver->wait_for_key(pc);
+  ASSERT_TRUE(pc.keyboard.waiting());
+  EXPECT_EQ(pc.keyboard.pop(), platform::key::esc);
+
+  driver.reset();
+  EXPECT_TRUE(wait_for("\x1B[?1049l"));
+  EXPECT_TRUE(same_modes(modes(), original));
+}
+
+TEST_F(TerminalPty, SmallWindowAsksToEnlargeAndResumes) {
+  winsize small{24, 70, 0, 0};
+  ASSERT_EQ(ioctl(master, TIOCSWINSZ, &small), 0);
+  platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
+  const std::string hallo = "Hallo";
+  for (std::size_t i = 0; i < hallo.size(); ++i)
+    pc.video.write_cell(1, 1 + static_cast<int>(i), static_cast<std::uint8_t>(hallo[i]), 7);
+  std::string error;
+  auto driver = open_on(slave, slave, error);
+  ASSERT_NE(driver, nullptr) << error;
+  type("a");
+  driver->wait_for_key(pc);
+  EXPECT_TRUE(wait_for("Bitte das Fenster auf mindestens 80 \u00D7 25 Zeichen vergr\u00F6\u00DFern"));
+
+  winsize big{30, 100, 0, 0};
+  ASSERT_EQ(ioctl(master, TIOCSWINSZ, &big), 0);  // the kernel sends SIGWINCH to the
+  kill(getpid(), SIGWINCH);                       // terminal's group; this one is ours
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the frame gap
+  type("b");
+  pc.keyboard.flush();
+  driver->wait_for_key(pc);
+  const std::size_t message = written().find("Bitte");
+  ASSERT_NE(message, std::string::npos);
+  EXPECT_TRUE(wait_for("\x1B[2J", message)) << "redrawn after the resize";
+  EXPECT_TRUE(wait_for("Hallo", message));
+  driver.reset();
+  EXPECT_TRUE(same_modes(modes(), original));
+}
+
+// The program in a child process on the pseudo-terminal, with its own process group (so
+// that job control stops it), signalling `ready` once it has taken the terminal.
+pid_t start_child(int slave, int ready_fd, bool crash) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  setpgid(0, 0);
+  platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
+  std::string error;
+  auto driver = open_on(slave, slave, error);
+  if (!driver) _exit(3);
+  pc.video.write_cell(1, 1, 'R', 7);
+  driver->poll(pc);
+  char r = 'r';
+  if (::write(ready_fd, &r, 1) != 1) _exit(4);
+  if (crash) {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;  // a crash of the program
+  }
+  for (;;) pause();
+}
+
+bool wait_ready(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  char c = 0;
+  return ::poll(&p, 1, 5000) == 1 && ::read(fd, &c, 1) == 1;
+}
+
+TEST_F(TerminalPty, TerminatingSignalsRestore) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t pid = start_child(slave, ready[1], false);
+    ASSERT_TRUE(wait_ready(ready[0]));
+    EXPECT_FALSE(same_modes(modes(), original));
+    kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "signal " << sig;
+    EXPECT_TRUE(same_modes(modes(), original)) << "signal " << sig;
+    EXPECT_TRUE(wait_for("\x1B[?1049l"));
+    close(ready[0]);
+    close(ready[1]);
+    type("\x1B[?62;22c");  // for the next child's probe
+  }
+}
+
+TEST_F(TerminalPty, CrashRestoresAndDiesOfTheSignal) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t pid = start_child(slave, ready[1], true);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
+  EXPECT_TRUE(same_modes(modes(), original));
+  EXPECT_TRUE(wait_for("\x1B[?1049l"));
+  close(ready[0]);
+  close(ready[1]);
+}
+
+TEST_F(TerminalPty, StopRestoresAndContinueEntersAgain) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t pid = start_child(slave, ready[1], false);
+  ASSERT_TRUE(wait_ready(ready[0]));
+  kill(pid, SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(same_modes(modes(), original));
+  auto count = [this](std::string_view what) {
+    const std::string out = written();
+    int n = 0;
+    for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+    return n;
+  };
+  ASSERT_TRUE(wait_for("\x1B[?1049l"));
+  const int entered = count("\x1B[?1049h");
+  EXPECT_GE(entered, 1);
+  kill(pid, SIGCONT);
+  bool raw_again = false;
+  for (int i = 0; i < 200 && !raw_again; ++i) {
+    raw_again = (modes().c_lflag & ICANON) == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(raw_again);
+  for (int i = 0; i < 200 && count("\x1B[?1049h") == entered; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(count("\x1B[?1049h"), entered + 1);
+  kill(pid, SIGTERM);
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(same_modes(modes(), original));
+  close(ready[0]);
+  close(ready[1]);
+}
+
+}  // namespace
+}  // namespace frontend::terminal
