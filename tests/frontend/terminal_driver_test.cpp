@@ -170,10 +170,7 @@ pid_t start_child(int slave, int ready_fd, bool crash) {
   driver->poll(pc);
   char r = 'r';
   if (::write(ready_fd, &r, 1) != 1) _exit(4);
-  if (crash) {
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;  // a crash of the program
-  }
+  if (crash) raise(SIGSEGV);  // as a crash delivers it (a real fault would trip the sanitizers first)
   for (;;) pause();
 }
 
