@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The terminal front end end to end: the binary in an 80 x 25 tmux session, keys sent
+# with send-keys, the screen read with capture-pane. The title screen, every folder
+# opened with Right, ESC, ENDE (Left from INFO, then Enter); the terminal's settings
+# (stty -a) the same before and after, also when the program is ended by SIGTERM.
+set -u
+bin=${1:?usage: terminal_tmux.sh path/to/rechnika}
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed"
+  exit 0
+fi
+case $bin in /*) ;; *) bin=$PWD/$bin ;; esac
+
+sock="rechnika-terminal-$$-$RANDOM"
+work=$(mktemp -d)
+t() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+  t kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+row() { t capture-pane -p -t "$1" | sed -n "${2}p"; }
+
+# Waits until row $2 of session $1 contains $3 (at most 10 s).
+wait_row() {
+  local i
+  for i in $(seq 1 100); do
+    if row "$1" "$2" | grep -qF -- "$3"; then return 0; fi
+    sleep 0.1
+  done
+  fail "row $2 never showed '$3'; the screen:"
+  t capture-pane -p -t "$1"
+  return 1
+}
+
+# Waits until file $1 exists and is not empty (at most 10 s).
+wait_file() {
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A session whose shell notes the terminal's settings, runs the program (its pid in a
+# file) and notes the settings and the exit status afterwards.
+start() {
+  local name=$1
+  mkdir -p "$work/$name"
+  t new-session -d -s "$name" -x 80 -y 25 \
+    "stty -a > '$work/$name/before'; sh -c 'echo \$\$ > \"$work/$name/pid\"; exec \"$bin\"'; echo \$? > '$work/$name/status'; stty -a > '$work/$name/after'; sleep 60"
+  t set-option -t "$name" remain-on-exit on >/dev/null
+}
+
+same_settings() {
+  local name=$1
+  if ! wait_file "$work/$name/after"; then
+    fail "$name: the program did not end"
+    return
+  fi
+  if ! diff "$work/$name/before" "$work/$name/after" >/dev/null; then
+    fail "$name: terminal settings differ after the program:"
+    diff "$work/$name/before" "$work/$name/after"
+  fi
+}
+
+bar="║ INFO ║ ALGEBRA ║ GEOMETRIE ║ ANALYSIS ║ STOCHASTIK ║ LIN.ALGEBRA ║  ENDE  ║"
+
+# --- the menu ---------------------------------------------------------------------------
+start menu
+if wait_row menu 9 "$bar"; then
+  wait_row menu 11 "Allgemeines"
+  tty=$(t display-message -p -t menu '#{pane_tty}')
+  stty -a -F "$tty" 2>/dev/null | grep -q -- "-icanon" || fail "menu: the terminal is not in raw mode"
+  for first in "Primzahlen" "Rechtwinklige Dreiecke" "Polynome" "Statistik" \
+               "Lin. Gleichungssyst." "Programm beenden" "Allgemeines"; do
+    t send-keys -t menu Right
+    wait_row menu 11 "$first"
+  done
+  t send-keys -t menu Down
+  sleep 0.3
+  t send-keys -t menu Escape  # ignored by the menu: nothing changes, nothing ends
+  sleep 0.3
+  wait_row menu 9 "$bar"
+  wait_row menu 12 "Bedienung"
+  t send-keys -t menu Up Left
+  wait_row menu 11 "Programm beenden"
+  t send-keys -t menu Enter
+  if wait_file "$work/menu/status"; then
+    [ "$(cat "$work/menu/status")" = 0 ] || fail "menu: exit status $(cat "$work/menu/status")"
+  else
+    fail "menu: ENDE did not end the program"
+  fi
+  same_settings menu
+fi
+
+# --- SIGTERM ----------------------------------------------------------------------------
+start term
+if wait_row term 9 "$bar"; then
+  kill -TERM "$(cat "$work/term/pid")"
+  if wait_file "$work/term/status"; then
+    [ "$(cat "$work/term/status")" = 143 ] || fail "term: exit status $(cat "$work/term/status"), not 143"
+  fi
+  same_settings term
+  # The main screen is back: the shell's own screen shows no menu.
+  t capture-pane -p -t term | grep -qF "INFO ║ ALGEBRA" && fail "term: the menu is still shown"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "terminal_tmux: all checks passed"
