@@ -1,0 +1,142 @@
+// Frames as the terminal gets them: pixels where it shows them, Unicode otherwise, the
+// kitty image replaced without flicker, synchronized output, the too-small window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/terminal/frame_writer.hpp"
+#include "frontend/terminal/pixel_page.hpp"
+#include "platform/machine.hpp"
+#include "terminal_emulator.hpp"
+
+namespace frontend::terminal {
+namespace {
+
+constexpr TerminalSize kPixelTerminal{40, 120, 1200, 800};  // cells of 10 x 20 pixels
+constexpr TerminalSize kPlainTerminal{25, 80, 0, 0};
+
+int count(const std::string& s, std::string_view what) {
+  int n = 0;
+  for (auto at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+
+platform::Video& graphics_page() {
+  platform::Video& v = platform::reset_pc(platform::Adapter::ega).video;
+  v.set_mode("EGAHIRES");
+  v.line(0.0, 0.0, 1.0, 1.0);
+  return v;
+}
+
+TEST(TerminalFrames, SixelWhereTheTerminalShowsIt) {
+  platform::Video& v = graphics_page();
+  Capabilities caps;
+  caps.sixel = true;
+  FrameWriter frames(caps, ColorMode::truecolor);
+  std::string out;
+  frames.render(v, kPixelTerminal, out);
+  const PixelSize size = picture_size(10, 20, 25);
+  const std::string raster = "\"1;1;" + std::to_string(size.width) + ";" + std::to_string(size.height);
+  const auto image = out.find("\x1B[H\x1B[?8452h\x1BP0;1;0q" + raster);
+  ASSERT_NE(image, std::string::npos);
+  EXPECT_TRUE(out.ends_with("\x1B\\"));
+  EXPECT_FALSE(frames.due(v, kPixelTerminal));
+
+  out.clear();
+  v.line(0.0, 1.0, 1.0, 0.0);
+  frames.render(v, kPixelTerminal, out);
+  EXPECT_EQ(count(out, "\x1BP0;1;0q"), 1);
+  EXPECT_EQ(count(out, "\x1B[2J"), 0);  // the picture overpaints itself
+
+  out.clear();
+  v.set_mode("80");  // back to text: the screen is cleared of the picture
+  frames.render(v, kPixelTerminal, out);
+  EXPECT_TRUE(out.starts_with("\x1B[0m\x1B[2J"));
+  EXPECT_EQ(count(out, "\x1BP"), 0);
+}
+
+TEST(TerminalFrames, UnicodeWithoutPixelsOrCellSize) {
+  platform::Video& v = graphics_page();
+  Capabilities caps;
+  caps.sixel = true;  // but the cell size is unknown
+  FrameWriter frames(caps, ColorMode::truecolor);
+  std::string out;
+  frames.render(v, kPlainTerminal, out);
+  EXPECT_EQ(count(out, "\x1BP"), 0);
+  EXPECT_NE(out.find("\xE2\xA0"), std::string::npos);  // braille U+28xx
+}
+
+TEST(TerminalFrames, KittyReplacesThenDeletesTheOldImage) {
+  platform::Video& v = graphics_page();
+  Capabilities caps;
+  caps.kitty_graphics = true;
+  FrameWriter frames(caps, ColorMode::truecolor);
+  std::string first, second, text;
+  frames.render(v, kPixelTerminal, first);
+  EXPECT_EQ(count(first, ",i=2,"), 1);
+  EXPECT_EQ(count(first, "a=d"), 0);
+  v.line(0.0, 1.0, 1.0, 0.0);
+  frames.render(v, kPixelTerminal, second);
+  const auto placed = second.find(",i=1,");
+  const auto deleted = second.find("\x1B_Ga=d,d=I,i=2,q=2\x1B\\");
+  ASSERT_NE(placed, std::string::npos);
+  ASSERT_NE(deleted, std::string::npos);
+  EXPECT_LT(placed, deleted);  // the new one is up before the old one goes
+  v.set_mode("80");
+  frames.render(v, kPixelTerminal, text);
+  EXPECT_TRUE(text.starts_with("\x1B_Ga=d,d=A,q=2\x1B\\"));
+}
+
+TEST(TerminalFrames, SynchronizedOutputWrapsEachFrame) {
+  platform::Video& v = platform::reset_pc(platform::Adapter::ega).video;
+  Capabilities caps;
+  caps.synchronized = true;
+  FrameWriter frames(caps, ColorMode::truecolor);
+  std::string out;
+  frames.render(v, kPlainTerminal, out);
+  EXPECT_TRUE(out.starts_with("\x1B[?2026h"));
+  EXPECT_TRUE(out.ends_with("\x1B[?2026l"));
+  out.clear();
+  frames.render(v, kPlainTerminal, out);  // nothing changed: not even the wrapping
+  EXPECT_EQ(out, "");
+}
+
+TEST(TerminalFrames, TooSmallAsksToEnlargeThenRedrawsAll) {
+  platform::Video& v = platform::reset_pc(platform::Adapter::ega).video;
+  v.write_cell(25, 80, 'Z', 7);
+  FrameWriter frames(Capabilities{}, ColorMode::truecolor);
+  std::string out;
+  frames.render(v, TerminalSize{24, 80, 0, 0}, out);
+  EXPECT_NE(out.find(FrameWriter::kTooSmall), std::string::npos);
+  out.clear();
+  frames.render(v, TerminalSize{25, 40, 0, 0}, out);
+  testing_emulator::Emulator narrow(25, 40);
+  narrow.feed(out);
+  EXPECT_EQ(narrow.row, 0) << "the request fits on one line of 40 columns";
+  EXPECT_EQ(narrow.at(0, 0).ch, U'F');
+  out.clear();
+  frames.render(v, kPlainTerminal, out);
+  testing_emulator::Emulator screen;
+  screen.feed(out);
+  EXPECT_EQ(screen.at(24, 79).ch, U'Z');
+}
+
+TEST(TerminalFrames, MonochromeUnderlineAndGrey) {
+  platform::Video& v = platform::reset_pc(platform::Adapter::hercules).video;
+  v.write_cell(1, 1, 'u', 0x01);  // underlined
+  v.write_cell(1, 2, 'b', 0x0F);  // bright
+  FrameWriter frames(Capabilities{}, ColorMode::ansi16);
+  std::string out;
+  frames.render(v, kPlainTerminal, out);
+  testing_emulator::Emulator screen;
+  screen.feed(out);
+  EXPECT_TRUE(screen.at(0, 0).underline);
+  EXPECT_FALSE(screen.at(0, 1).underline);
+  EXPECT_EQ(screen.at(0, 0).fg, (platform::Rgb{0xAA, 0xAA, 0xAA}));
+  EXPECT_EQ(screen.at(0, 1).fg, (platform::Rgb{0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(screen.unknown, 0);
+}
+
+}  // namespace
+}  // namespace frontend::terminal
