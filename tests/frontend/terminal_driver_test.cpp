@@ -127,6 +127,23 @@ TEST_F(TerminalPty, KeysInFramesOutModesRestored) {
   EXPECT_TRUE(same_modes(modes(), original));
 }
 
+TEST_F(TerminalPty, KittyTerminalGetsKittyKeys) {
+  type("\x1B[?0u\x1B_Gi=31;OK\x1B\\");  // answers of a kitty-like terminal, before DA1
+  platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
+  std::string error;
+  auto driver = open_on(slave, slave, error);
+  ASSERT_NE(driver, nullptr) << error;
+  EXPECT_TRUE(wait_for("\x1B[>1u"));
+  type("\x1B[27u");  // its Esc key
+  driver->wait_for_key(pc);
+  ASSERT_TRUE(pc.keyboard.waiting());
+  EXPECT_EQ(pc.keyboard.pop(), platform::key::esc);
+  driver.reset();
+  EXPECT_TRUE(wait_for("\x1B[<u"));
+  EXPECT_TRUE(wait_for("\x1B_Ga=d,d=A,q=2\x1B\\"));
+  EXPECT_TRUE(same_modes(modes(), original));
+}
+
 TEST_F(TerminalPty, SmallWindowAsksToEnlargeAndResumes) {
   winsize small{24, 70, 0, 0};
   ASSERT_EQ(ioctl(master, TIOCSWINSZ, &small), 0);
