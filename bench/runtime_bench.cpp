@@ -18,7 +18,7 @@ void BM_NumberText(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 5);
 }
-BENCHMARK(BM_NumberText);
+BENCHMARK(BM_NumberText)->Name("runtime/number-text");
 
 void BM_StrictNumber(benchmark::State& state) {
   const char* texts[] = {"3.14159", "42", "1.5e-3", "0.017453292519943"};
@@ -31,7 +31,7 @@ void BM_StrictNumber(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 4);
 }
-BENCHMARK(BM_StrictNumber);
+BENCHMARK(BM_StrictNumber)->Name("runtime/strict-number");
 
 void BM_TryPow(benchmark::State& state) {
   double base = 1.0001;
@@ -42,7 +42,7 @@ void BM_TryPow(benchmark::State& state) {
     benchmark::DoNotOptimize(base);
   }
 }
-BENCHMARK(BM_TryPow);
+BENCHMARK(BM_TryPow)->Name("runtime/try-pow");
 
 void BM_ReadNodeField(benchmark::State& state) {
   std::string nodes(2500, ' ');
@@ -53,6 +53,6 @@ void BM_ReadNodeField(benchmark::State& state) {
     k = (k + 1) % 500;
   }
 }
-BENCHMARK(BM_ReadNodeField);
+BENCHMARK(BM_ReadNodeField)->Name("runtime/read-bit-field");
 
 }  // namespace

@@ -35,7 +35,7 @@ void BM_CurveSegments(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
-BENCHMARK(BM_CurveSegments);
+BENCHMARK(BM_CurveSegments)->Name("video/curve-584-points");
 
 // An axis whose ends lie millions of pixels outside the window: nothing shows, and it
 // should cost about as much as a short line.
@@ -47,7 +47,7 @@ void BM_FarAxis(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_FarAxis);
+BENCHMARK(BM_FarAxis)->Name("video/far-axes");
 
 // Marker style 3: the 7 x 7 circle, then the flood fill from its centre.
 void BM_MarkerDisc(benchmark::State& state) {
@@ -61,7 +61,7 @@ void BM_MarkerDisc(benchmark::State& state) {
     if (++i % 1000 == 0) v.clear_window();
   }
 }
-BENCHMARK(BM_MarkerDisc);
+BENCHMARK(BM_MarkerDisc)->Name("video/marker-disc");
 
 // Lines of text printed in window 1 of a graphics page, each line end scrolling.
 void BM_PrintScrollGraphics(benchmark::State& state) {
@@ -74,7 +74,7 @@ void BM_PrintScrollGraphics(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(line.size()));
 }
-BENCHMARK(BM_PrintScrollGraphics);
+BENCHMARK(BM_PrintScrollGraphics)->Name("video/print-and-scroll-graphics");
 
 // The help box: keep the area under it, fill, show it back by copy.
 void BM_HelpPictureRoundTrip(benchmark::State& state) {
@@ -88,6 +88,6 @@ void BM_HelpPictureRoundTrip(benchmark::State& state) {
     benchmark::DoNotOptimize(under.pixels.data());
   }
 }
-BENCHMARK(BM_HelpPictureRoundTrip);
+BENCHMARK(BM_HelpPictureRoundTrip)->Name("video/help-picture-round-trip");
 
 }  // namespace
