@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "hugelib/hugelib.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
@@ -19,8 +20,9 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 2> kInitialisers = {
+constexpr std::array<Initialiser, 3> kInitialisers = {
     menue::initialize,
+    hugelib::initialize,
     iolib::initialize,
 };
 
