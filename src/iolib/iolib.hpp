@@ -101,7 +101,12 @@ void testflag(int& flag, std::string& text1, std::string& text2);
 // flag, F4 clears it, PgUp goes back, any other key on; pages wrap around.
 void weiter(int& page, int key, int page_count);
 
-// --- errors ------------------------------------------------------------------------------
+// --- help, editor and errors --------------------------------------------------------------
+// The legend of the global keys in a box until a key is pressed (F1); the screen comes
+// back as it was.
+void help();
+// Free text over whatever the screen shows, until F6 (F5). The typed text stays.
+void editor();
 // Shows an error that ended a paragraph in a box until a key is pressed; silent for ESC.
 void fehleranzeige(const runtime::Error& error);
 

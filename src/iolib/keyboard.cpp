@@ -17,6 +17,8 @@ namespace key = platform::key;
 bool serve_global_key(int k) {
   switch (k) {
     case key::f1:
+      help();
+      return true;
     case key::f5:
     case key::f8:
     case key::f9:
