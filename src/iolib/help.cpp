@@ -65,7 +65,7 @@ void draw_graphics_box(platform::Video& v, const std::array<std::string, kLegend
     v.show(printed, 23, 18, platform::ShowMode::exclusive_or);
     s.help_box = v.keep(23, 7, 56, 18);
     // The text record of the legend, for front ends that show the graphics page as text:
-    // the box is shown at a place off the cell grid, where pictures put no record back.
+    // the cached picture carries only the record cells it covers wholly, rows 8-17.
     s.help_record = textkeep(kLeft, kRight, kTop, kTop + kLegendLines - 1);
     s.help_box_mode = v.mode();
     v.show(under, 22, 19, platform::ShowMode::copy);
@@ -104,7 +104,6 @@ void help() {
   const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
   v.set_coords({1, 80, 25, 1});
   const platform::Picture under = v.keep(22, 6, 57, 19);
-  const std::string under_record = textkeep(kLeft, kRight, kTop, kTop + kLegendLines - 1);
   draw_graphics_box(v, legend, under);
 
   // 4.
@@ -112,7 +111,6 @@ void help() {
 
   // 5.
   v.show(under, 22, 19, platform::ShowMode::copy);
-  textshow(under_record, kLeft, kTop);
   v.set_cursor(cursor_row, cursor_col);
   v.set_coords(zero);
   setscr(window);
