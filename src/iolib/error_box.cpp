@@ -1,35 +1,65 @@
-// The error box: an error that ended a paragraph, shown until a key is pressed.
+// The error box: the text of an error that ended a paragraph, until a key is pressed.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "iolib/cell_area.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 
 namespace iolib {
+namespace {
+
+using namespace platform::cp437::literals;
+
+constexpr int kWidth = 40;  // the line inside the frame
+constexpr int kTop = 12;
+constexpr int kLeft = 20;
+
+// The message centred in 40 positions, the odd blank in front; cut at 40.
+std::string box_line(const std::string& message) {
+  const double half = (kWidth - static_cast<double>(message.size())) / 2;
+  const auto pad = static_cast<std::size_t>(std::max(0.0, std::floor(half + 0.5)));
+  std::string line = std::string(pad, ' ') + message + std::string(kWidth, ' ');
+  line.resize(kWidth);
+  return line;
+}
+
+void print_at(platform::Video& v, int row, int col, std::string_view s) {
+  v.set_cursor(row, col);
+  for (char c : s) v.put_char(static_cast<std::uint8_t>(c));
+}
+
+}  // namespace
 
 void fehleranzeige(const runtime::Error& error) {
-  if (error.number() == runtime::kEsc) return;
-  using namespace platform::cp437::literals;
-  std::string message = " Fehler " + std::to_string(error.number()) + ": " + error.text() + " ";
-  if (message.size() > 76) message.resize(76);
-  const int width = static_cast<int>(message.size());
-  const int left = (80 - width - 2) / 2 + 1;
-  const int right = left + width + 1;
-  const std::string saved = textkeep(left, right, 11, 13);
-
-  std::string top = "╔"_cp437, bottom = "╚"_cp437;
-  for (int i = 0; i < width; ++i) {
-    top += "═"_cp437;
-    bottom += "═"_cp437;
+  platform::Machine& pc = platform::pc();
+  platform::Video& v = pc.video;
+  // 1.
+  const int window = askscr();
+  setscr(0);
+  // 2.
+  if (error.number() == runtime::kEsc) {
+    setscr(window);
+    return;
   }
-  disp(11, left, top + "╗"_cp437, "i");
-  disp(12, left, "║"_cp437 + message + "║"_cp437, "i");
-  disp(13, left, bottom + "╝"_cp437, "i");
-  platform::pc().read_key();  // read directly: ESC is an ordinary key here
-  textshow(saved, left, 11);
+  // 3. and 4. The box covers rows 12-14, columns 20-61; what it covers comes back when
+  // it closes, and so does window 0's text cursor.
+  const CellArea under = keep_cells(kLeft, kLeft + kWidth + 1, kTop, kTop + 2);
+  const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
+  std::string rule;
+  for (int i = 0; i < kWidth; ++i) rule += "═"_cp437;
+  print_at(v, kTop, kLeft, "╔"_cp437 + rule + "╗"_cp437);
+  print_at(v, kTop + 1, kLeft, "║"_cp437 + box_line(error.text()) + "║"_cp437);
+  print_at(v, kTop + 2, kLeft, "╚"_cp437 + rule + "╝"_cp437);
+  // 5.
+  pc.read_key();  // read directly: ESC and the function keys only close the box
+  show_cells(under);
+  v.set_cursor(cursor_row, cursor_col);
+  setscr(window);
 }
 
 }  // namespace iolib
