@@ -20,6 +20,8 @@ bool serve_global_key(int k) {
       help();
       return true;
     case key::f5:
+      editor();
+      return true;
     case key::f8:
     case key::f9:
     case key::f10:

@@ -1,0 +1,118 @@
+// Mask fields on the screen, the vector frame, the line blanker and the message box.
+
+#include "input/field_display.hpp"
+
+#include <string>
+
+#include "iolib/cell_area.hpp"
+#include "iolib/format_image.hpp"
+#include "iolib/iolib.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "runtime/error.hpp"
+
+namespace input {
+namespace {
+
+using namespace platform::cp437::literals;
+
+// The image in a prompt: 0-based positions of its first and last character.
+struct ImageSpan {
+  std::size_t first;
+  std::size_t last;
+  bool found;
+};
+
+ImageSpan find_image(std::string_view prompt) {
+  const std::size_t a = prompt.find_first_of("<>#");
+  const std::size_t b = prompt.find_last_of('#');
+  if (a == std::string_view::npos || b == std::string_view::npos || b < a) return {0, 0, false};
+  return {a, b, true};
+}
+
+// PRINT at a text position of the current window.
+void print_at(platform::Video& v, int row, int col, std::string_view s) {
+  if (s.empty()) return;
+  v.set_cursor(row, col);
+  for (char c : s) v.put_char(static_cast<std::uint8_t>(c));
+}
+
+// The field's content in a graphics mode: its cells cleared, then the content printed
+// plainly, inverted ("i") or underlined ("m").
+void show_graphics_field(platform::Video& v, int row, int col, int width, std::string_view text, char cls) {
+  const platform::Geometry g = v.geometry();
+  // Pixel coordinates of the current window, y from the top: cell (r, c) of its text
+  // area spans x (c-1)cw .. c cw-1 and y (r-1)ch .. r ch-1.
+  const platform::Coords own = v.coords();
+  v.set_coords({0, static_cast<double>(v.window_width() - 1), static_cast<double>(v.window_height() - 1), 0});
+  const double x1 = (col - 1) * g.cell_w;
+  const double x2 = (col - 1 + width) * g.cell_w - 1;
+  const double y1 = (row - 1) * g.cell_h;
+  const double y2 = row * g.cell_h - 1;
+  v.box(x1, y1, x2, y2, platform::BoxMode::clear);
+  print_at(v, row, col, text);
+  if (cls == 'i') {
+    const platform::Picture printed = v.keep(x1, y1, x2, y2);
+    v.box(x1, y1, x2, y2, platform::BoxMode::area);
+    v.show(printed, x1, y2, platform::ShowMode::exclusive_or);
+  } else if (cls == 'm') {
+    v.line(x1, y2, x2, y2);
+  }
+  v.set_coords(own);
+}
+
+}  // namespace
+
+void show(int row, int column, std::string_view prompt, std::string_view content, std::string_view cls) {
+  platform::Video& v = platform::pc().video;
+  const ImageSpan span = find_image(prompt);
+  // A prompt without an image is all lead text.
+  const std::string_view lead = span.found ? prompt.substr(0, span.first) : prompt;
+  const std::string_view trail = span.found ? prompt.substr(span.last + 1) : std::string_view();
+  std::string field;
+  if (span.found) field = iolib::format_text(prompt.substr(span.first, span.last - span.first + 1), content);
+  const int field_col = column + static_cast<int>(span.first);
+  const int trail_col = column + static_cast<int>(span.last) + 1;
+
+  if (platform::is_text_mode(v.mode())) {
+    iolib::disp(row, column, lead, "n");
+    if (span.found) iolib::disp(row, field_col, field, cls);
+    iolib::disp(row, trail_col, trail, "n");
+    return;
+  }
+  print_at(v, row, column, lead);
+  // As on the text screen, a class that is not one of the attribute classes draws no content.
+  if (span.found && iolib::attribute(cls) >= 0) show_graphics_field(v, row, field_col, static_cast<int>(span.last - span.first + 1), field, cls.front());
+  print_at(v, row, trail_col, trail);
+}
+
+void vrahmen(int row, int column) {
+  const std::string blanks(9, ' ');
+  iolib::disp(row, column, "┌"_cp437 + blanks + "┐"_cp437, "n");
+  for (int r = row + 1; r <= row + 3; ++r) iolib::disp(r, column, "│"_cp437 + blanks + "│"_cp437, "n");
+  iolib::disp(row + 4, column, "└"_cp437 + blanks + "┘"_cp437, "n");
+}
+
+void clrline(int first, int last) {
+  const std::string blanks(68, ' ');
+  for (int row = first; row <= last; ++row) iolib::disp(row, 6, blanks, "n");
+}
+
+void meldung(int row, int column, std::string_view message) {
+  const int w = static_cast<int>(message.size()) + 2;
+  // In the graphics mode the pixels are kept as well, so the box leaves no trace there.
+  const iolib::CellArea under = iolib::keep_cells(column, column + w, row - 1, row + 1);
+  const std::string blanks(static_cast<std::size_t>(w), ' ');
+  iolib::disp(row - 1, column, blanks, "i");
+  iolib::disp(row, column, " " + std::string(message) + " ", "i");
+  iolib::disp(row + 1, column, blanks, "i");
+  try {
+    iolib::getkey();
+  } catch (const runtime::Error&) {
+    iolib::show_cells(under);  // ESC leaves the paragraph with the box gone
+    throw;
+  }
+  iolib::show_cells(under);
+}
+
+}  // namespace input
