@@ -16,17 +16,19 @@ namespace hugelib::detail {
 namespace {
 
 using Word = std::uint64_t;
+using Half = std::uint32_t;
 __extension__ using Wide = unsigned __int128;
 
 // Below this size the schoolbook method is faster.
-constexpr std::size_t kKaratsubaCut = 40;
+constexpr std::size_t kKaratsubaCut = 64;
 // Coefficient bound: at depth k the half sums are below 2^k * 10^6, and the largest
 // intermediate of a block of n limbs is below 4 n^2 / kKaratsubaCut * 10^12; blocks of at
 // most 8192 limbs keep it below 2^64 with room to spare.
 constexpr std::size_t kBlock = 8192;
 
-// out[0 .. na + nb) = a * b as coefficients.
-void schoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+// out[0 .. na + nb) = a * b as coefficients. The factors fit 32 bits (at depth k of the
+// recursion they are below 2^k * 10^6), which lets the compiler multiply several at once.
+__attribute__((target_clones("avx2", "default"))) void schoolbook(const Half* a, std::size_t na, const Half* b, std::size_t nb, Word* out) {
   std::fill(out, out + na + nb, Word{0});
   for (std::size_t i = 0; i < na; ++i) {
     const Word ai = a[i];
@@ -35,24 +37,26 @@ void schoolbook(const Word* a, std::size_t na, const Word* b, std::size_t nb, Wo
   }
 }
 
-// out[0 .. 2n) = a * b for two polynomials of n coefficients; scratch holds 8 n words.
-void karatsuba(const Word* a, const Word* b, std::size_t n, Word* out, Word* scratch) {
+// out[0 .. 2n) = a * b for two polynomials of n coefficients; hs and ws hold 4 n
+// factors and 4 n words of scratch.
+void karatsuba(const Half* a, const Half* b, std::size_t n, Word* out, Half* hs, Word* ws) {
   if (n <= kKaratsubaCut) {
     schoolbook(a, n, b, n, out);
     return;
   }
   const std::size_t m = n / 2, h = n - m;  // a = a0 + a1 x^m, a0 of m, a1 of h terms
-  Word* sa = scratch;
-  Word* sb = sa + h;
-  Word* mid = sb + h;
-  Word* rest = mid + 2 * h;
+  Half* sa = hs;
+  Half* sb = sa + h;
+  Word* mid = ws;
   for (std::size_t i = 0; i < h; ++i) {
     sa[i] = a[m + i] + (i < m ? a[i] : 0);
     sb[i] = b[m + i] + (i < m ? b[i] : 0);
   }
-  karatsuba(a, b, m, out, rest);                  // a0 b0 -> out[0 .. 2m)
-  karatsuba(a + m, b + m, h, out + 2 * m, rest);  // a1 b1 -> out[2m .. 2n)
-  karatsuba(sa, sb, h, mid, rest);                // (a0 + a1)(b0 + b1)
+  Half* hrest = sb + h;
+  Word* wrest = mid + 2 * h;
+  karatsuba(a, b, m, out, hrest, wrest);                  // a0 b0 -> out[0 .. 2m)
+  karatsuba(a + m, b + m, h, out + 2 * m, hrest, wrest);  // a1 b1 -> out[2m .. 2n)
+  karatsuba(sa, sb, h, mid, hrest, wrest);                // (a0 + a1)(b0 + b1)
   for (std::size_t i = 0; i < 2 * m; ++i) mid[i] -= out[i];
   for (std::size_t i = 0; i < 2 * h; ++i) mid[i] -= out[2 * m + i];
   for (std::size_t i = 0; i < 2 * h; ++i) out[m + i] += mid[i];
@@ -75,14 +79,16 @@ Limbs carry_out(const std::vector<Word>& c) {
 Limbs multiply(const Limbs& a, const Limbs& b) {
   const std::size_t na = a.size(), nb = b.size();
   std::vector<Word> acc(na + nb, 0);
-  const std::vector<Word> wa(a.begin(), a.end()), wb(b.begin(), b.end());
+  const Limbs& wa = a;
+  const Limbs& wb = b;
   if (std::min(na, nb) <= kKaratsubaCut) {
     schoolbook(wa.data(), na, wb.data(), nb, acc.data());
     return carry_out(acc);
   }
   // Equal blocks of the shorter length (at most kBlock), each pair by Karatsuba.
   const std::size_t s = std::min({na, nb, kBlock});
-  std::vector<Word> pa(s), pb(s), part(2 * s), scratch(8 * s + 64);
+  Limbs pa(s), pb(s), hs(4 * s + 64);
+  std::vector<Word> part(2 * s), ws(4 * s + 64);
   for (std::size_t i = 0; i < na; i += s) {
     const std::size_t la = std::min(s, na - i);
     std::fill(std::copy(wa.begin() + static_cast<std::ptrdiff_t>(i),
@@ -93,7 +99,7 @@ Limbs multiply(const Limbs& a, const Limbs& b) {
       std::fill(std::copy(wb.begin() + static_cast<std::ptrdiff_t>(j),
                           wb.begin() + static_cast<std::ptrdiff_t>(j + lb), pb.begin()),
                 pb.end(), Word{0});
-      karatsuba(pa.data(), pb.data(), s, part.data(), scratch.data());
+      karatsuba(pa.data(), pb.data(), s, part.data(), hs.data(), ws.data());
       const std::size_t len = std::min(2 * s, na + nb - i - j);
       for (std::size_t k = 0; k < len; ++k) acc[i + j + k] += part[k];
     }

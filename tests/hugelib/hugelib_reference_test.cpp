@@ -236,6 +236,26 @@ TEST_P(HugeReference, ArithmeticAgreesDigitForDigit) {
   }
 }
 
+// Long integers: Karatsuba on blocks, unequal lengths, the blocks beyond 8192 limbs.
+TEST(HugeLongProducts, AgreeWithGmp) {
+  initialize();
+  Operands gen(7);
+  auto digits = [&](std::size_t n) {
+    std::string s = std::to_string(1 + gen.pick(9));
+    while (s.size() < n) s += static_cast<char>('0' + gen.pick(10));
+    return s;
+  };
+  const std::pair<std::size_t, std::size_t> sizes[] = {{400, 400}, {3000, 30000}, {50000, 50001}, {12000, 9000}};
+  for (const auto& [na, nb] : sizes) {
+    const std::string a = digits(na), b = digits(nb);
+    const mpz_class expected = mpz_class(a, 10) * mpz_class(b, 10);
+    EXPECT_EQ(out_s(prod_s(in_s(a), in_s(b))), expected.get_str()) << na << " x " << nb;
+  }
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 2, 100000);
+  EXPECT_EQ(out_s(pwr2_s(two_s(), 100000)), p.get_str());
+}
+
 // Within one unit of the last place of the correctly rounded value.
 using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
