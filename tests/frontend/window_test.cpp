@@ -6,7 +6,9 @@
 #include "frontend/window/window_driver.hpp"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <glob.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,6 +32,14 @@
 #include "platform/render.hpp"
 
 extern char** environ;
+
+// SDL loads the OpenGL libraries when it opens a window and unloads them when it shuts
+// down; their one-time allocations then look lost to LeakSanitizer, which can no longer
+// even name the library. The tests keep those libraries loaded, so that their names
+// appear, and leave them out of the leak report. Only sanitizer builds read this.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libGL.so\nleak:libGLX_mesa.so\nleak:_dri.so\nleak:libdbus-1.so\n";
+}
 
 namespace frontend::window {
 namespace {
@@ -262,6 +272,11 @@ SDL_Window* the_window() {
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    for (const char* library : {"libGL.so.1", "libGLX_mesa.so.0"}) dlopen(library, RTLD_NOW);
+    glob_t drivers{};
+    if (glob("/usr/lib/*/dri/*_dri.so", 0, nullptr, &drivers) == 0)
+      for (std::size_t i = 0; i < drivers.gl_pathc; ++i) dlopen(drivers.gl_pathv[i], RTLD_NOW);
+    globfree(&drivers);
     server_ = new Xvfb;
     if (!server_->start(start_error_)) return;
     setenv("DISPLAY", server_->display().c_str(), 1);
@@ -361,6 +376,7 @@ TEST_F(WindowTest, ResizedWindowIsLetterboxed) {
   put_text(pc.video, 1, 1, "letterbox", 0x4F);
   SDL_Window* window = the_window();
   ASSERT_NE(window, nullptr);
+  SDL_SetWindowPosition(window, 0, 0);  // xwd reads only what lies on the screen
   SDL_SetWindowSize(window, 1500, 1000);  // 1280 x 960 centred: bars of 110 and 20
   EXPECT_EQ(shows(pc, 110, 20, 1280), "");
   SDL_SetWindowSize(window, 1000, 1000);  // 640 x 480: bars of 180 and 260
@@ -425,6 +441,10 @@ TEST_F(WindowTest, RealBinaryWindowMatchesItsHeadlessPng) {
   ASSERT_TRUE(testing_png::read_png(png, headless, error)) << error;
   std::remove(png.c_str());
 
+  // A sanitizer build of the program cannot tell the graphics libraries' one-time
+  // allocations, unloaded when the window closes, from its own leaks; the headless tests
+  // check those.
+  setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
   const pid_t pid = spawn({RECHNIKA_BINARY, "--window"});
   ASSERT_GT(pid, 0);
   EXPECT_EQ(eventually([&] {

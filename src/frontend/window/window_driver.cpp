@@ -170,7 +170,10 @@ std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& e
     error = "cannot open a window: no display (DISPLAY is not set)";
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // only used below 1:1 width
+  // The picture arrives scaled to its final size; the renderer only copies it.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The program mostly waits for keys; the desktop's screen saver may come on meanwhile.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = one_line("cannot open a window: " + std::string(SDL_GetError()));
     return nullptr;
