@@ -37,7 +37,13 @@ class TerminalPty : public ::testing::Test {
     winsize ws{25, 80, 0, 0};
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
     ASSERT_EQ(tcgetattr(slave, &original), 0);
-    type("\x1B[?62;22c");  // the DA1 answer, waiting before the question
+    type(answers());  // waiting before the questions
+    start_reader();
+  }
+  // What the terminal answers to the probe; DA1 comes last.
+  virtual std::string answers() const { return "\x1B[?62;22c"; }
+  void start_reader() {
+    stop = false;
     reader = std::thread([this] {
       char buffer[4096];
       while (!stop) {
@@ -50,9 +56,12 @@ class TerminalPty : public ::testing::Test {
       }
     });
   }
-  void TearDown() override {
+  void stop_reader() {
     stop = true;
     reader.join();
+  }
+  void TearDown() override {
+    stop_reader();
     close(master);
     close(slave);
   }
@@ -74,6 +83,10 @@ class TerminalPty : public ::testing::Test {
     std::lock_guard<std::mutex> lock(mutex);
     return output;
   }
+  // Forks while no other thread runs (a child of a threaded process may find a lock
+  // taken for good); what the child writes before the reader is back stays in the
+  // pseudo-terminal's buffer.
+  pid_t fork_child(int ready_fd, bool crash);
   termios modes() const {
     termios t{};
     tcgetattr(slave, &t);
@@ -127,8 +140,12 @@ TEST_F(TerminalPty, KeysInFramesOutModesRestored) {
   EXPECT_TRUE(same_modes(modes(), original));
 }
 
-TEST_F(TerminalPty, KittyTerminalGetsKittyKeys) {
-  type("\x1B[?0u\x1B_Gi=31;OK\x1B\\");  // answers of a kitty-like terminal, before DA1
+class TerminalKittyPty : public TerminalPty {
+ protected:
+  std::string answers() const override { return "\x1B[?0u\x1B_Gi=31;OK\x1B\\\x1B[?62;22c"; }
+};
+
+TEST_F(TerminalKittyPty, GetsKittyKeys) {
   platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
   std::string error;
   auto driver = open_on(slave, slave, error);
@@ -191,6 +208,13 @@ pid_t start_child(int slave, int ready_fd, bool crash) {
   for (;;) pause();
 }
 
+pid_t TerminalPty::fork_child(int ready_fd, bool crash) {
+  stop_reader();
+  pid_t pid = start_child(slave, ready_fd, crash);
+  start_reader();
+  return pid;
+}
+
 bool wait_ready(int fd) {
   pollfd p{fd, POLLIN, 0};
   char c = 0;
@@ -201,7 +225,7 @@ TEST_F(TerminalPty, TerminatingSignalsRestore) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    pid_t pid = start_child(slave, ready[1], false);
+    pid_t pid = fork_child(ready[1], false);
     ASSERT_TRUE(wait_ready(ready[0]));
     EXPECT_FALSE(same_modes(modes(), original));
     kill(pid, sig);
@@ -219,7 +243,7 @@ TEST_F(TerminalPty, TerminatingSignalsRestore) {
 TEST_F(TerminalPty, CrashRestoresAndDiesOfTheSignal) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
-  pid_t pid = start_child(slave, ready[1], true);
+  pid_t pid = fork_child(ready[1], true);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
@@ -232,7 +256,7 @@ TEST_F(TerminalPty, CrashRestoresAndDiesOfTheSignal) {
 TEST_F(TerminalPty, StopRestoresAndContinueEntersAgain) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
-  pid_t pid = start_child(slave, ready[1], false);
+  pid_t pid = fork_child(ready[1], false);
   ASSERT_TRUE(wait_ready(ready[0]));
   kill(pid, SIGTSTP);
   int status = 0;

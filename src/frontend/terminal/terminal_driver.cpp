@@ -110,6 +110,7 @@ class TerminalDriver final : public platform::Driver {
   }
 
   bool hand_over(platform::Machine& pc) {
+    reader_.decoder().replies().clear();  // late answers to the probe: nobody asks now
     auto& keys = reader_.decoder().keys();
     bool any = false;
     while (!keys.empty() && pc.keyboard.queued() < platform::Keyboard::kQueueSize) {
