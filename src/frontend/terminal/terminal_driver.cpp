@@ -21,7 +21,8 @@ constexpr int kEscapeMs = 50;          // a lone ESC: nothing more within this t
 constexpr int kKittyEscapeMs = 500;    // with kitty's keys ESC alone is only ever a start
 constexpr milliseconds kFrameGap{16};  // at most about 60 frames a second
 constexpr milliseconds kPollGap{33};   // a computation's polls: about 30 a second
-constexpr int kProbeMs = 500;
+constexpr int kProbeMs = 500;      // the longest wait for the DA1 answer
+constexpr int kProbeGraceMs = 30;  // and for answers behind it
 
 constexpr std::string_view kEnterBase =
     "\x1B[?1049h"  // alternate screen
@@ -147,6 +148,13 @@ Capabilities probe(KeyReader& reader, bool graphics_query) {
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
     if (!reader.pump(static_cast<int>(left))) break;
+    for (const auto& r : reader.decoder().replies()) take_reply(r, caps);
+    reader.decoder().replies().clear();
+  }
+  // Under tmux answers may overtake each other: a moment more for stragglers.
+  const auto grace = Clock::now() + milliseconds(kProbeGraceMs);
+  while (caps.answered && Clock::now() < grace) {
+    if (!reader.pump(kProbeGraceMs / 3)) break;
     for (const auto& r : reader.decoder().replies()) take_reply(r, caps);
     reader.decoder().replies().clear();
   }
