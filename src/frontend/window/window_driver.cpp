@@ -66,8 +66,11 @@ class WindowDriver final : public platform::Driver {
     if (closed_) throw platform::InputEnded{0};
   }
 
-  // The window has no speaker: tunes are not played and take no time.
-  void play(platform::Machine&, std::string_view) override {}
+  // The window has no speaker: a tune is not played and takes no time; the window
+  // flashes instead (the desktop decides how: its taskbar entry, a short blink).
+  void play(platform::Machine&, std::string_view) override {
+    SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
+  }
 
  private:
   void handle(const SDL_Event& event, platform::Machine& pc) {
