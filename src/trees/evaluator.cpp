@@ -5,16 +5,114 @@
 #include "trees/state.hpp"
 #include "trees/trees.hpp"
 
+namespace trees::detail {
+namespace {
+
+// One loop runs the steps; a check after every operation that can leave the finite
+// numbers ends it with ok = 0. The loop without library calls keeps everything in
+// scratch registers; at the first step that calls the library it hands over to the
+// loop with calls, which runs the rest.
+template <bool kCalls>
+void run(const Step* s, double acc, double* sp, const double* slots, double& r, int& ok) noexcept;
+
+// Out of line, so that the loops call nothing but in tail position.
+[[gnu::noinline]] void finish_exact(double acc, double& r, int& ok) noexcept {
+  r = round10_exact(acc);
+  ok = 1;
+}
+
+[[gnu::noinline]] void run_with_calls(const Step* s, double acc, double* sp, const double* slots,
+                                      double& r, int& ok) noexcept {
+  run<true>(s, acc, sp, slots, r, ok);
+}
+
+template <bool kCalls>
+inline void run(const Step* s, double acc, double* sp, const double* slots, double& r, int& ok) noexcept {
+  for (;; ++s) {
+    switch (s->op) {
+      case Op::end:
+        if (!round10_fast(acc, r)) return finish_exact(acc, r, ok);
+        ok = 1;
+        return;
+      case Op::fail: ok = 0; return;
+      case Op::load:
+        *++sp = acc;
+        acc = slots[s->a];
+        continue;
+      case Op::neg: acc = 0 - acc; continue;
+      case Op::abs: acc = std::fabs(acc); continue;
+      case Op::add: acc = *sp-- + acc; break;
+      case Op::sub: acc = *sp-- - acc; break;
+      case Op::mul: acc = *sp-- * acc; break;
+      case Op::div: acc = *sp-- / acc; break;
+      case Op::add_m: acc = acc + slots[s->a]; break;
+      case Op::sub_m: acc = acc - slots[s->a]; break;
+      case Op::mul_m: acc = acc * slots[s->a]; break;
+      case Op::div_m: acc = acc / slots[s->a]; break;
+      case Op::rsub_m: acc = slots[s->a] - acc; break;
+      case Op::rdiv_m: acc = slots[s->a] / acc; break;
+      case Op::square: acc = acc * acc; break;
+      case Op::add_mm: *++sp = acc; acc = slots[s->a] + slots[s->b]; break;
+      case Op::sub_mm: *++sp = acc; acc = slots[s->a] - slots[s->b]; break;
+      case Op::mul_mm: *++sp = acc; acc = slots[s->a] * slots[s->b]; break;
+      case Op::div_mm: *++sp = acc; acc = slots[s->a] / slots[s->b]; break;
+      case Op::square_m: *++sp = acc; acc = slots[s->a] * slots[s->a]; break;
+      case Op::sqr:  // the library's sqrt: it may set errno
+      case Op::pow:
+      case Op::pow_m:
+      case Op::rpow_m:
+      case Op::exp:
+      case Op::sin:
+      case Op::cos:
+      case Op::atn:
+      case Op::tan:
+      case Op::cot:
+      case Op::sec:
+      case Op::csc:
+      case Op::asin:
+      case Op::log:
+        if constexpr (!kCalls) {
+          return run_with_calls(s, acc, sp, slots, r, ok);
+        } else {
+          switch (s->op) {
+            case Op::sqr: acc = std::sqrt(acc); break;
+            case Op::pow: acc = power(*sp--, acc); break;
+            case Op::pow_m: acc = power(acc, slots[s->a]); break;
+            case Op::rpow_m: acc = power(slots[s->a], acc); break;
+            case Op::exp: acc = op_exp(acc); break;
+            case Op::sin: acc = std::sin(acc); continue;
+            case Op::cos: acc = std::cos(acc); continue;
+            case Op::atn: acc = std::atan(acc); continue;
+            case Op::tan: acc = op_tan(acc); break;
+            case Op::cot: acc = op_cot(acc); break;
+            case Op::sec: acc = op_sec(acc); break;
+            case Op::csc: acc = op_csc(acc); break;
+            case Op::asin: acc = op_asin(acc); break;
+            default: acc = op_log(acc); break;
+          }
+          break;
+        }
+      default: __builtin_unreachable();  // spares the jump table its range check
+    }
+    if (failed(acc)) {
+      ok = 0;
+      return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trees::detail
+
 namespace trees {
 
 void value(double x, double y, double z, double& r, int& ok) noexcept {
   using namespace detail;
   State& st = the_state;
-  const unsigned used = st.used_vars;
-  // A non-finite argument fails the term that reads it; no result of an operation can
-  // be non-finite without the check after that operation catching it.
-  if (!st.compiled || ((used & 1u) && failed(x)) || ((used & 2u) && failed(y)) ||
-      ((used & 4u) && failed(z))) {
+  // A non-finite argument fails the term that reads it.
+  if (const unsigned checked = st.checked_vars;
+      checked != 0 && (((checked & 1u) && failed(x)) || ((checked & 2u) && failed(y)) ||
+                       ((checked & 4u) && failed(z)))) {
     ok = 0;
     return;
   }
@@ -22,49 +120,7 @@ void value(double x, double y, double z, double& r, int& ok) noexcept {
   slots[0] = x;
   slots[1] = y;
   slots[2] = z;
-  double* sp = st.stack.data();
-  double acc = 0;
-  for (const Step* s = st.steps.data();; ++s) {
-    switch (s->op) {
-      case Op::end:
-        r = round10(acc);
-        ok = 1;
-        return;
-      case Op::load:
-        *++sp = acc;
-        acc = slots[s->slot];
-        continue;
-      // Operations that cannot leave the finite numbers skip the check below.
-      case Op::neg: acc = 0 - acc; continue;
-      case Op::abs: acc = std::fabs(acc); continue;
-      case Op::sin: acc = std::sin(acc); continue;
-      case Op::cos: acc = std::cos(acc); continue;
-      case Op::atn: acc = std::atan(acc); continue;
-      case Op::add: acc = *sp-- + acc; break;
-      case Op::sub: acc = *sp-- - acc; break;
-      case Op::mul: acc = *sp-- * acc; break;
-      case Op::div: acc = *sp-- / acc; break;
-      case Op::pow: acc = power(*sp--, acc); break;
-      case Op::add_m: acc = acc + slots[s->slot]; break;
-      case Op::sub_m: acc = acc - slots[s->slot]; break;
-      case Op::mul_m: acc = acc * slots[s->slot]; break;
-      case Op::div_m: acc = acc / slots[s->slot]; break;
-      case Op::pow_m: acc = power(acc, slots[s->slot]); break;
-      case Op::square: acc = acc * acc; break;
-      case Op::sqr: acc = std::sqrt(acc); break;
-      case Op::exp: acc = op_exp(acc); break;
-      case Op::tan: acc = op_tan(acc); break;
-      case Op::cot: acc = op_cot(acc); break;
-      case Op::sec: acc = op_sec(acc); break;
-      case Op::csc: acc = op_csc(acc); break;
-      case Op::asin: acc = op_asin(acc); break;
-      case Op::log: acc = op_log(acc); break;
-    }
-    if (failed(acc)) {
-      ok = 0;
-      return;
-    }
-  }
+  run<false>(st.steps.data(), 0, st.stack.data(), slots, r, ok);
 }
 
 }  // namespace trees

@@ -1,7 +1,8 @@
 // The evaluator's program, built once per term from the postfix program. With folding
-// on, a constant subterm becomes one constant, a leaf that is the right operand of a
-// two-operand operation is taken straight from its slot, and a power with the constant
-// exponent 2 becomes a square; the results stay exactly those of the plain program.
+// on, a constant subterm becomes one constant, a leaf operand of a two-operand
+// operation is taken straight from its slot, and a power with the constant exponent 2
+// becomes a square. Each operation still gets the same operands in the same places, so
+// the results are exactly those of the plain program.
 
 #include <algorithm>
 #include <array>
@@ -14,70 +15,124 @@ namespace {
 
 // By node code.
 constexpr std::array<Op, 20> kStackOp = {
-    Op::end, Op::add, Op::sub, Op::mul, Op::div, Op::pow, Op::end, Op::neg, Op::abs, Op::sqr,
+    Op::fail, Op::add, Op::sub, Op::mul, Op::div, Op::pow, Op::fail, Op::neg, Op::abs, Op::sqr,
     Op::exp, Op::sin, Op::cos, Op::tan, Op::cot, Op::sec, Op::csc, Op::atn, Op::asin, Op::log,
 };
-constexpr std::array<Op, 6> kSlotOp = {Op::end, Op::add_m, Op::sub_m, Op::mul_m, Op::div_m, Op::pow_m};
+// Right operand from a slot.
+constexpr std::array<Op, 6> kRightSlotOp = {Op::fail, Op::add_m, Op::sub_m, Op::mul_m, Op::div_m, Op::pow_m};
+// Left operand from a slot; + and * commute exactly.
+constexpr std::array<Op, 6> kLeftSlotOp = {Op::fail, Op::add_m, Op::rsub_m, Op::mul_m, Op::rdiv_m, Op::rpow_m};
+// Both operands from slots; a power is a load and a pow_m.
+constexpr std::array<Op, 6> kBothSlotOp = {Op::fail, Op::add_mm, Op::sub_mm, Op::mul_mm, Op::div_mm, Op::fail};
 
+// The builder keeps a stack of the operands the postfix program has produced so far. A
+// leaf stays pending (no step yet) until an operation takes it, so that it can become
+// that operation's slot operand; every other operand has been computed by the steps
+// emitted, in order, the last one in the accumulator. Leaves cannot fail, so when they
+// are loaded does not matter.
 class Builder {
  public:
   explicit Builder(State& st) : st_(st) {}
 
-  void leaf(std::uint32_t slot) { st_.steps.push_back({Op::load, slot}); }
+  void leaf(std::uint32_t slot) {
+    if (st_.fold) {
+      operands_.push_back({true, slot});
+    } else {
+      emit(Op::load, slot);
+      operands_.push_back({false, 0});
+    }
+  }
 
   void binary(int code) {
-    std::vector<Step>& steps = st_.steps;
-    if (st_.fold && steps.size() >= 2 && is_const(steps.back()) && is_const(steps[steps.size() - 2])) {
-      const double v = apply2(code, slot_value(steps[steps.size() - 2]), slot_value(steps.back()));
-      if (!failed(v)) {
-        steps.pop_back();
-        steps.back().slot = add_slot(v);
-        return;
-      }
-    }
-    if (st_.fold && steps.back().op == Op::load) {
-      const Step right = steps.back();
-      steps.pop_back();
-      if (code == kPow && is_const(right) && slot_value(right) == 2) {
-        steps.push_back({Op::square, 0});
-      } else {
-        steps.push_back({kSlotOp[static_cast<std::size_t>(code)], right.slot});
-      }
+    const Operand right = operands_.back();
+    operands_.pop_back();
+    const Operand left = operands_.back();
+    operands_.pop_back();
+    if (!st_.fold) {
+      emit(kStackOp[index(code)]);
+    } else if (is_const(left) && is_const(right) && fold(apply2(code, value(left), value(right)))) {
       return;
+    } else if (code == kPow && is_const(right) && value(right) == 2) {
+      if (left.pending) {
+        emit(Op::square_m, left.slot);
+      } else {
+        emit(Op::square);
+      }
+    } else if (right.pending && left.pending && code != kPow) {
+      emit(kBothSlotOp[index(code)], left.slot, right.slot);
+    } else if (right.pending) {
+      emit_load(left);
+      emit(kRightSlotOp[index(code)], right.slot);
+    } else if (left.pending) {
+      emit(kLeftSlotOp[index(code)], left.slot);
+    } else {
+      emit(kStackOp[index(code)]);
     }
-    steps.push_back({kStackOp[static_cast<std::size_t>(code)], 0});
+    operands_.push_back({false, 0});
   }
 
   void unary(int code) {
     if (code == kPos) return;
-    std::vector<Step>& steps = st_.steps;
-    if (st_.fold && is_const(steps.back())) {
-      const double v = apply1(code, slot_value(steps.back()));
-      if (!failed(v)) {
-        steps.back().slot = add_slot(v);
-        return;
-      }
-    }
-    steps.push_back({kStackOp[static_cast<std::size_t>(code)], 0});
+    const Operand a = operands_.back();
+    operands_.pop_back();
+    if (st_.fold && is_const(a) && fold(apply1(code, value(a)))) return;
+    emit_load(a);
+    emit(kStackOp[index(code)]);
+    operands_.push_back({false, 0});
+  }
+
+  void finish() {
+    emit_load(operands_.back());
+    emit(Op::end);
   }
 
  private:
-  static bool is_const(const Step& s) { return s.op == Op::load && s.slot >= kFirstConstSlot; }
-  double slot_value(const Step& s) const { return st_.slots[s.slot]; }
-  std::uint32_t add_slot(double v) {
+  struct Operand {
+    bool pending;        // a leaf without a step yet
+    std::uint32_t slot;  // its slot
+  };
+
+  static std::size_t index(int code) { return static_cast<std::size_t>(code); }
+  static bool is_const(const Operand& a) { return a.pending && a.slot >= kFirstConstSlot; }
+  double value(const Operand& a) const { return st_.slots[a.slot]; }
+
+  void emit(Op op, std::uint32_t a = 0, std::uint32_t b = 0) {
+    st_.steps.push_back({op, a, b});
+    switch (op) {
+      case Op::load:
+      case Op::div_m:
+      case Op::pow_m:
+      case Op::rpow_m: check_if_variable(a); break;
+      case Op::div_mm: check_if_variable(b); break;
+      default: break;
+    }
+  }
+  void check_if_variable(std::uint32_t slot) {
+    if (slot < kFirstConstSlot) st_.checked_vars |= 1u << slot;
+  }
+  void emit_load(const Operand& a) {
+    if (a.pending) emit(Op::load, a.slot);
+  }
+
+  // A constant result replaces the operation; one that fails is left to the evaluation,
+  // which then fails at every point.
+  bool fold(double v) {
+    if (failed(v)) return false;
     st_.slots.push_back(v);
-    return static_cast<std::uint32_t>(st_.slots.size() - 1);
+    operands_.push_back({true, static_cast<std::uint32_t>(st_.slots.size() - 1)});
+    return true;
   }
 
   State& st_;
+  std::vector<Operand> operands_;
 };
 
 // The stack the program needs: one cell per value a load spills, and one more for the
-// load of the first operand, which spills the accumulator's initial value.
+// first load, which spills the accumulator's initial value.
 std::size_t stack_cells(const std::vector<Step>& steps) {
   std::size_t depth = 0, deepest = 0;
   for (const Step& s : steps) {
-    if (s.op == Op::load) deepest = std::max(deepest, ++depth);
+    if (s.op == Op::load || (s.op >= Op::add_mm && s.op <= Op::square_m)) deepest = std::max(deepest, ++depth);
     if (s.op >= Op::add && s.op <= Op::pow) --depth;
   }
   return deepest + 1;
@@ -90,7 +145,7 @@ void build_program() {
   st.steps.clear();
   st.slots.assign(kFirstConstSlot, 0.0);
   for (int k = 1; k <= st.nconst; ++k) st.slots.push_back(st.consts[static_cast<std::size_t>(k)]);
-  st.used_vars = 0;
+  st.checked_vars = 0;
   Builder builder(st);
   const std::uint32_t n = postfix_count();
   for (std::uint32_t j = 1; j <= n; ++j) {
@@ -98,17 +153,21 @@ void build_program() {
     if (code == kConst) {
       builder.leaf(kFirstConstSlot + static_cast<std::uint32_t>(postfix_item(++j)) - 1);
     } else if (code == kVariable) {
-      const int v = postfix_item(++j);
-      st.used_vars |= 1u << (v - 1);
-      builder.leaf(static_cast<std::uint32_t>(v - 1));
+      builder.leaf(static_cast<std::uint32_t>(postfix_item(++j)) - 1);
     } else if (code <= kPow) {
       builder.binary(code);
     } else {
       builder.unary(code);
     }
   }
-  st.steps.push_back({Op::end, 0});
+  builder.finish();
   st.stack.assign(stack_cells(st.steps), 0.0);
+}
+
+void drop_program() {
+  State& st = state();
+  st.steps.assign(1, Step{Op::fail, 0, 0});
+  st.checked_vars = 0;
 }
 
 }  // namespace trees::detail

@@ -31,18 +31,22 @@ inline constexpr int kCountBits = 32;
 inline constexpr int kItemBits = 16;
 
 // The evaluator's program, built from the postfix program once per term. It runs on an
-// accumulator holding the top of the stack; `load` spills the accumulator and loads an
-// operand slot, the *_m forms take their right operand from a slot instead of the stack.
-// Slots 0 to 2 are x, y, z; the constants follow.
+// accumulator holding the top of the stack. `load` spills the accumulator and loads slot
+// a. The *_m forms take their right operand from slot a instead of the stack, the r*_m
+// forms their left one (a - acc, a / acc, a ^ acc); the *_mm forms spill the accumulator
+// and combine slots a and b (square_m squares slot a). Slots 0 to 2 are x, y, z; the
+// constants follow. `fail` is the whole program while no term is compiled.
 enum class Op : std::uint8_t {
-  end, load,
+  end, fail, load,
   add, sub, mul, div, pow,
-  add_m, sub_m, mul_m, div_m, pow_m, square,
+  add_m, sub_m, mul_m, div_m, pow_m, rsub_m, rdiv_m, rpow_m, square,
+  add_mm, sub_mm, mul_mm, div_mm, square_m,
   neg, abs, sqr, exp, sin, cos, tan, cot, sec, csc, atn, asin, log,
 };
 struct Step {
   Op op;
-  std::uint32_t slot;
+  std::uint32_t a;
+  std::uint32_t b;
 };
 inline constexpr std::uint32_t kFirstConstSlot = 3;
 
@@ -60,11 +64,13 @@ struct State {
   std::string postfix_s;
   bool fold = true;  // constant folding and fused steps when the program is built
   // Evaluator
-  bool compiled = false;
-  unsigned used_vars = 0;  // bit 0 x, bit 1 y, bit 2 z
-  std::vector<Step> steps;
-  std::vector<double> slots;
-  std::vector<double> stack;
+  // The arguments value checks for finiteness on entry (bit 0 x, bit 1 y, bit 2 z): those
+  // the program reads where a non-finite number need not give a non-finite result (a
+  // load, a divisor, a power). Elsewhere the check after the step catches it.
+  unsigned checked_vars = 0;
+  std::vector<Step> steps{{Op::fail, 0, 0}};
+  std::vector<double> slots = std::vector<double>(kFirstConstSlot);  // value writes x, y, z
+  std::vector<double> stack = std::vector<double>(1);
 };
 
 extern State the_state;
@@ -91,6 +97,7 @@ int postfix_item(std::uint32_t j);  // item j, 1-based
 
 // Evaluator's program (program.cpp)
 void build_program();
+void drop_program();  // no term compiled: `value` fails
 
 // Text of the postfix program, for tests: items separated by blanks, constants as
 // their number text (postfix_text.cpp).

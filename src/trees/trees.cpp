@@ -19,13 +19,12 @@ void initialize() {
 void formula(std::string_view f, int& nv, int& ok) {
   using namespace detail;
   State& st = state();
-  st.compiled = false;
+  drop_program();
   setup();
   form(f, ok);
   if (ok != 1) return;
   polish();
   build_program();
-  st.compiled = true;
   nv = st.nvars;
 }
 
