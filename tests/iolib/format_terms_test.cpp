@@ -136,6 +136,29 @@ TEST_F(PutTerm, CursorPastTheMarginStartsOnTheNextRow) {
   EXPECT_EQ(row(4), "+ x - 7");
 }
 
+TEST(PutTermInAWindow, ColumnsCountInTheWindow) {
+  platform::reset_pc(platform::Adapter::ega);
+  platform::Video& video = platform::pc().video;
+  video.open_window(3, platform::Region{0.5, 0.75, 0.5, 1.0});
+  ASSERT_TRUE(video.select_window(3));
+  ASSERT_EQ(video.line_width(), 20);
+  video.set_cursor(1, 1);
+  const int top = video.cursor_screen_row();
+  const int left = video.cursor_screen_col();
+  ASSERT_GT(left, 1);
+
+  video.set_cursor(2, 5);
+  iolib::putpolynom("x^5 + 2x^4 - 3x^3 + x - 7");
+  const auto screen_text = [&](int row, int col, int n) {
+    std::string s;
+    for (int c = col; c < col + n; ++c) s += static_cast<char>(video.text().at(row, c).ch);
+    return s;
+  };
+  EXPECT_EQ(screen_text(top + 1, left + 4, 11), "x^5 + 2x^4 ");
+  EXPECT_EQ(screen_text(top + 2, left + 4, 14), "- 3x^3 + x - 7");
+  EXPECT_EQ(screen_text(top + 2, left, 4), "    ");
+}
+
 TEST(Sort, AscendingInPlace) {
   runtime::NumArray a(runtime::Bounds{1, 6});
   const double values[] = {3, -1, 2.5, 0, -1, 10};
