@@ -2,7 +2,8 @@
 # The terminal front end end to end: the binary in an 80 x 25 tmux session, keys sent
 # with send-keys, the screen read with capture-pane. The title screen, every folder
 # opened with Right, ESC, ENDE (Left from INFO, then Enter); the terminal's settings
-# (stty -a) the same before and after, also when the program is ended by SIGTERM.
+# (stty -a) the same before and after, also when the program is ended by SIGTERM; a
+# window too small asks to be enlarged and the program goes on when it is.
 set -u
 bin=${1:?usage: terminal_tmux.sh path/to/rechnika}
 if ! command -v tmux >/dev/null 2>&1; then
@@ -53,9 +54,9 @@ wait_file() {
 # A session whose shell notes the terminal's settings, runs the program (its pid in a
 # file) and notes the settings and the exit status afterwards.
 start() {
-  local name=$1
+  local name=$1 cols=${2:-80} rows=${3:-25}
   mkdir -p "$work/$name"
-  t new-session -d -s "$name" -x 80 -y 25 \
+  t new-session -d -s "$name" -x "$cols" -y "$rows" \
     "stty -a > '$work/$name/before'; sh -c 'echo \$\$ > \"$work/$name/pid\"; exec \"$bin\"'; echo \$? > '$work/$name/status'; stty -a > '$work/$name/after'; sleep 60"
   t set-option -t "$name" remain-on-exit on >/dev/null
 }
@@ -112,6 +113,16 @@ if wait_row term 9 "$bar"; then
   same_settings term
   # The main screen is back: the shell's own screen shows no menu.
   t capture-pane -p -t term | grep -qF "INFO ║ ALGEBRA" && fail "term: the menu is still shown"
+fi
+
+# --- a window too small, then enlarged ------------------------------------------------
+start small 70 20
+if wait_row small 1 "Bitte das Fenster auf mindestens 80 × 25 Zeichen vergrößern"; then
+  t resize-window -t small -x 80 -y 25
+  if wait_row small 9 "$bar"; then
+    t send-keys -t small Left Enter
+    same_settings small
+  fi
 fi
 
 if [ "$failures" -ne 0 ]; then
