@@ -67,9 +67,13 @@ same_settings() {
     fail "$name: the program did not end"
     return
   fi
-  if ! diff "$work/$name/before" "$work/$name/after" >/dev/null; then
+  # The window's size is no setting of the program's (one session is resized).
+  local before after
+  before=$(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/$name/before")
+  after=$(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/$name/after")
+  if [ "$before" != "$after" ]; then
     fail "$name: terminal settings differ after the program:"
-    diff "$work/$name/before" "$work/$name/after"
+    diff <(echo "$before") <(echo "$after")
   fi
 }
 
