@@ -82,7 +82,8 @@ void show(int row, int column, std::string_view prompt, std::string_view content
   }
   print_at(v, row, column, lead);
   // As on the text screen, a class that is not one of the attribute classes draws no content.
-  if (span.found && iolib::attribute(cls) >= 0) show_graphics_field(v, row, field_col, static_cast<int>(span.last - span.first + 1), field, cls.front());
+  if (span.found && iolib::attribute(cls) >= 0)
+    show_graphics_field(v, row, field_col, static_cast<int>(span.last - span.first + 1), field, cls.front());
   print_at(v, row, trail_col, trail);
 }
 
