@@ -43,23 +43,22 @@ platform::Video& graphics_page() {
   return v;
 }
 
-void BM_RenderTextScreen(benchmark::State& state) {
-  const auto adapter = static_cast<platform::Adapter>(state.range(0));
+void BM_RenderTextScreen(benchmark::State& state, platform::Adapter adapter) {
   const platform::Video& v = full_text_screen(adapter);
   for (auto _ : state) benchmark::DoNotOptimize(platform::render_screen(v));
-  state.SetLabel(std::string(platform::adapter_name(adapter)));
 }
-BENCHMARK(BM_RenderTextScreen)
-    ->Arg(static_cast<int>(platform::Adapter::ega))
-    ->Arg(static_cast<int>(platform::Adapter::cga))
-    ->Arg(static_cast<int>(platform::Adapter::hercules))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderTextScreen, ega, platform::Adapter::ega)
+    ->Name("render/text-screen-ega")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderTextScreen, cga, platform::Adapter::cga)
+    ->Name("render/text-screen-cga")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderTextScreen, hercules, platform::Adapter::hercules)
+    ->Name("render/text-screen-hercules")->Unit(benchmark::kMicrosecond);
 
 void BM_RenderGraphicsScreen(benchmark::State& state) {
   const platform::Video& v = graphics_page();
   for (auto _ : state) benchmark::DoNotOptimize(platform::render_screen(v));
 }
-BENCHMARK(BM_RenderGraphicsScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderGraphicsScreen)->Name("render/graphics-screen-ega")->Unit(benchmark::kMicrosecond);
 
 void BM_WritePng(benchmark::State& state) {
   const platform::Image image = platform::render_screen(full_text_screen(platform::Adapter::ega));
@@ -69,7 +68,7 @@ void BM_WritePng(benchmark::State& state) {
     if (!platform::write_png(image, path, error)) state.SkipWithError(error.c_str());
   std::remove(path.c_str());
 }
-BENCHMARK(BM_WritePng)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WritePng)->Name("render/png-text-screen")->Unit(benchmark::kMicrosecond);
 
 #ifdef RECHNIKA_HAVE_WINDOW
 // 640 x 350 to 1280 x 960: twice across, rows averaged down.
@@ -81,7 +80,7 @@ void BM_WindowScale(benchmark::State& state) {
     benchmark::DoNotOptimize(rgb.data());
   }
 }
-BENCHMARK(BM_WindowScale)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowScale)->Name("window/scale-640x350-to-1280x960")->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace
