@@ -77,7 +77,7 @@ void BM_TerminalMenuDown(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(down_bytes);
   state.counters["full_redraw_bytes"] = static_cast<double>(full.size());
 }
-BENCHMARK(BM_TerminalMenuDown);
+BENCHMARK(BM_TerminalMenuDown)->Name("terminal/menu-down");
 
 // A full page as the function plotter leaves it: a frame, axes with ticks, two curves,
 // a filled legend box and text-like glyph noise along the top.
@@ -130,7 +130,7 @@ void BM_TerminalSixelPage(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(out.size());
 }
-BENCHMARK(BM_TerminalSixelPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalSixelPage)->Name("terminal/sixel-page")->Unit(benchmark::kMillisecond);
 
 // The same through the resampling to a terminal of 10 x 20 pixel cells (640 x 480).
 void BM_TerminalSixelPageResampled(benchmark::State& state) {
@@ -144,7 +144,7 @@ void BM_TerminalSixelPageResampled(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(out.size());
 }
-BENCHMARK(BM_TerminalSixelPageResampled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalSixelPageResampled)->Name("terminal/sixel-page-640x480")->Unit(benchmark::kMillisecond);
 
 void BM_TerminalKittyPage(benchmark::State& state) {
   const GraphicsPage page = plot_page();
@@ -157,7 +157,7 @@ void BM_TerminalKittyPage(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(out.size());
 }
-BENCHMARK(BM_TerminalKittyPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalKittyPage)->Name("terminal/kitty-page")->Unit(benchmark::kMillisecond);
 
 void BM_TerminalUnicodePage(benchmark::State& state) {
   const GraphicsPage page = plot_page();
@@ -169,6 +169,6 @@ void BM_TerminalUnicodePage(benchmark::State& state) {
     benchmark::DoNotOptimize(grid.data());
   }
 }
-BENCHMARK(BM_TerminalUnicodePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TerminalUnicodePage)->Name("terminal/unicode-page")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
