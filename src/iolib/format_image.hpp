@@ -59,10 +59,10 @@ class UsingItem {
   template <typename T>
     requires(std::integral<T> || std::floating_point<T>) &&
             (!std::same_as<T, bool> && !std::same_as<T, char>)
-  UsingItem(T x) : number_(static_cast<double>(x)) {}  // NOLINT(google-explicit-constructor)
-  UsingItem(std::string_view text) : text_(text), is_text_(true) {}  // NOLINT
-  UsingItem(const char* text) : UsingItem(std::string_view(text)) {}  // NOLINT
-  UsingItem(const std::string& text) : UsingItem(std::string_view(text)) {}  // NOLINT
+  UsingItem(T x) : number_(static_cast<double>(x)) {}
+  UsingItem(std::string_view text) : text_(text), is_text_(true) {}
+  UsingItem(const char* text) : UsingItem(std::string_view(text)) {}
+  UsingItem(const std::string& text) : UsingItem(std::string_view(text)) {}
 
   bool is_text() const { return is_text_; }
   double number() const { return number_; }
