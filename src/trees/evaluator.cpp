@@ -57,41 +57,63 @@ inline void run(const Step* s, double acc, double* sp, const double* slots, doub
       case Op::mul_mm: *++sp = acc; acc = slots[s->a] * slots[s->b]; break;
       case Op::div_mm: *++sp = acc; acc = slots[s->a] / slots[s->b]; break;
       case Op::square_m: *++sp = acc; acc = slots[s->a] * slots[s->a]; break;
-      case Op::sqr:  // the library's sqrt: it may set errno
+      // The library routines (sqrt too: it may set errno).
+      case Op::sqr:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = std::sqrt(acc);
+        break;
       case Op::pow:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = power(*sp--, acc);
+        break;
       case Op::pow_m:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = power(acc, slots[s->a]);
+        break;
       case Op::rpow_m:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = power(slots[s->a], acc);
+        break;
       case Op::exp:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = op_exp(acc);
+        break;
       case Op::sin:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = std::sin(acc);
+        continue;
       case Op::cos:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = std::cos(acc);
+        continue;
       case Op::atn:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = std::atan(acc);
+        continue;
       case Op::tan:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = op_tan(acc);
+        break;
       case Op::cot:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = op_cot(acc);
+        break;
       case Op::sec:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = op_sec(acc);
+        break;
       case Op::csc:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = op_csc(acc);
+        break;
       case Op::asin:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = op_asin(acc);
+        break;
       case Op::log:
-        if constexpr (!kCalls) {
-          return run_with_calls(s, acc, sp, slots, r, ok);
-        } else {
-          switch (s->op) {
-            case Op::sqr: acc = std::sqrt(acc); break;
-            case Op::pow: acc = power(*sp--, acc); break;
-            case Op::pow_m: acc = power(acc, slots[s->a]); break;
-            case Op::rpow_m: acc = power(slots[s->a], acc); break;
-            case Op::exp: acc = op_exp(acc); break;
-            case Op::sin: acc = std::sin(acc); continue;
-            case Op::cos: acc = std::cos(acc); continue;
-            case Op::atn: acc = std::atan(acc); continue;
-            case Op::tan: acc = op_tan(acc); break;
-            case Op::cot: acc = op_cot(acc); break;
-            case Op::sec: acc = op_sec(acc); break;
-            case Op::csc: acc = op_csc(acc); break;
-            case Op::asin: acc = op_asin(acc); break;
-            default: acc = op_log(acc); break;
-          }
-          break;
-        }
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        acc = op_log(acc);
+        break;
       default: __builtin_unreachable();  // spares the jump table its range check
     }
     if (failed(acc)) {

@@ -76,6 +76,12 @@ class Builder {
     const Operand a = operands_.back();
     operands_.pop_back();
     if (st_.fold && is_const(a) && fold(apply1(code, value(a)))) return;
+    if (code == kNeg && a.pending) {
+      // The sign is 0 - a.
+      emit(Op::sub_mm, zero_slot(), a.slot);
+      operands_.push_back({false, 0});
+      return;
+    }
     emit_load(a);
     emit(kStackOp[index(code)]);
     operands_.push_back({false, 0});
@@ -123,8 +129,17 @@ class Builder {
     return true;
   }
 
+  std::uint32_t zero_slot() {
+    if (zero_ == 0) {
+      st_.slots.push_back(0);
+      zero_ = static_cast<std::uint32_t>(st_.slots.size() - 1);
+    }
+    return zero_;
+  }
+
   State& st_;
   std::vector<Operand> operands_;
+  std::uint32_t zero_ = 0;  // the slot holding 0, once there is one
 };
 
 // The stack the program needs: one cell per value a load spills, and one more for the

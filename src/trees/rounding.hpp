@@ -14,21 +14,21 @@ double round10_exact(double v) noexcept;
 // Pre: v is finite. False where only the exact rounding can decide.
 inline bool round10_fast(double v, double& out) noexcept {
   constexpr double kScale = 1e10;
-  // From 2^19 on, a double's neighbours are more than 1e-10 apart, so its shortest
-  // decimal has at most 10 places and the rounding keeps it.
-  if (std::fabs(v) >= 0x1p19) {
+  constexpr double kRound = 0x1.8p52;  // adding and taking it away rounds to whole below 2^51
+  if (!(std::fabs(v) < 0x1p17)) {
+    // From 2^19 on, a double's neighbours are more than 1e-10 apart, so its shortest
+    // decimal has at most 10 places and the rounding keeps it. Between 2^17 and 2^19
+    // the margin below is a whole unit: always exact.
+    if (std::fabs(v) < 0x1p19) return false;
     out = v;
     return true;
   }
-  const double y = v * kScale;  // below 2^53: whole numbers exact
-  const double t = static_cast<double>(static_cast<std::int64_t>(y));
-  const double f = std::fabs(y - t);
-  // y and the shortest decimal times 1e10 differ by at most 2^-52·|y|; the margin is
-  // four times that.
-  if (std::fabs(f - 0.5) <= std::fabs(y) * 0x1p-50) return false;
-  // Away from the halves, adding ±0.5 before cutting off the fraction cannot cross a
-  // whole number by its own rounding; it saves a branch that random values mispredict.
-  out = static_cast<double>(static_cast<std::int64_t>(y + std::copysign(0.5, y))) / kScale;
+  const double y = v * kScale;
+  const double n = (y + kRound) - kRound;  // y to the nearest whole number, below 2^51
+  // y and the shortest decimal times 1e10 differ by at most 2^-52·|y|; within four
+  // times that of a half, rounding to even and away from zero may part.
+  if (std::fabs(y - n) + std::fabs(y) * 0x1p-50 >= 0.5) return false;
+  out = n / kScale;
   return true;
 }
 
