@@ -20,7 +20,10 @@
 #include "frontend/terminal/terminal_driver.hpp"
 #endif
 #ifdef RECHNIKA_HAVE_WINDOW
-#include "frontend/window/window_driver.hpp"
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 #endif
 
 namespace {
@@ -161,6 +164,30 @@ int write_dumps(const Options& o) {
   return status;
 }
 
+#ifdef RECHNIKA_HAVE_WINDOW
+// The window front end is a module beside the program, loaded only for --window.
+std::unique_ptr<platform::Driver> open_window(platform::Adapter adapter, std::string& error) {
+  char self[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./rechnika");
+  dir.resize(dir.rfind('/') + 1);
+  const std::string path = dir + "rechnika-window.so";
+  void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) {
+    error = std::string("cannot load the window front end: ") + ::dlerror();
+    return nullptr;
+  }
+  using Open = platform::Driver* (*)(int, std::string*);
+  auto open = reinterpret_cast<Open>(::dlsym(module, "rechnika_window_open"));
+  if (open == nullptr) {
+    error = "cannot load the window front end: " + path + " has no entry point";
+    return nullptr;
+  }
+  // The module stays loaded for the rest of the run: the driver's code lives in it.
+  return std::unique_ptr<platform::Driver>(open(static_cast<int>(adapter), &error));
+}
+#endif
+
 std::unique_ptr<platform::Driver> open_front_end(const Options& o) {
   std::string error;
   std::unique_ptr<platform::Driver> driver;
@@ -172,7 +199,7 @@ std::unique_ptr<platform::Driver> open_front_end(const Options& o) {
   }
   if (o.window) {
 #ifdef RECHNIKA_HAVE_WINDOW
-    driver = frontend::window::open(o.adapter, error);
+    driver = open_window(o.adapter, error);
 #else
     error = "this build has no window front end";
 #endif
