@@ -142,7 +142,28 @@ void value(double x, double y, double z, double& r, int& ok) noexcept {
   slots[0] = x;
   slots[1] = y;
   slots[2] = z;
-  run<false>(st.steps.data(), 0, st.stack.data(), slots, r, ok);
+  const Step* const s = st.steps.data();
+  // A program of one step on slots runs without the loop.
+  if (s[1].op == Op::end) {
+    double acc = 0;
+    switch (s->op) {
+      case Op::load: acc = slots[s->a]; break;
+      case Op::square_m: acc = slots[s->a] * slots[s->a]; break;
+      case Op::add_mm: acc = slots[s->a] + slots[s->b]; break;
+      case Op::sub_mm: acc = slots[s->a] - slots[s->b]; break;
+      case Op::mul_mm: acc = slots[s->a] * slots[s->b]; break;
+      case Op::div_mm: acc = slots[s->a] / slots[s->b]; break;
+      default: return run<false>(s, 0, st.stack.data(), slots, r, ok);
+    }
+    if (failed(acc)) {
+      ok = 0;
+      return;
+    }
+    if (!round10_fast(acc, r)) return finish_exact(acc, r, ok);
+    ok = 1;
+    return;
+  }
+  run<false>(s, 0, st.stack.data(), slots, r, ok);
 }
 
 }  // namespace trees

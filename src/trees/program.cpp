@@ -181,7 +181,7 @@ void build_program() {
 
 void drop_program() {
   State& st = state();
-  st.steps.assign(1, Step{Op::fail, 0, 0});
+  st.steps.assign({Step{Op::fail, 0, 0}, Step{Op::end, 0, 0}});
   st.checked_vars = 0;
 }
 

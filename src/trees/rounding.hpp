@@ -15,11 +15,12 @@ double round10_exact(double v) noexcept;
 inline bool round10_fast(double v, double& out) noexcept {
   constexpr double kScale = 1e10;
   constexpr double kRound = 0x1.8p52;  // adding and taking it away rounds to whole below 2^51
-  if (!(std::fabs(v) < 0x1p17)) {
+  const double a = std::fabs(v);
+  if (!(a < 0x1p17)) {
     // From 2^19 on, a double's neighbours are more than 1e-10 apart, so its shortest
     // decimal has at most 10 places and the rounding keeps it. Between 2^17 and 2^19
     // the margin below is a whole unit: always exact.
-    if (std::fabs(v) < 0x1p19) return false;
+    if (a < 0x1p19) return false;
     out = v;
     return true;
   }
@@ -27,7 +28,7 @@ inline bool round10_fast(double v, double& out) noexcept {
   const double n = (y + kRound) - kRound;  // y to the nearest whole number, below 2^51
   // y and the shortest decimal times 1e10 differ by at most 2^-52·|y|; within four
   // times that of a half, rounding to even and away from zero may part.
-  if (std::fabs(y - n) + std::fabs(y) * 0x1p-50 >= 0.5) return false;
+  if (std::fabs(y - n) + a * (kScale * 0x1p-50) >= 0.5) return false;
   out = n / kScale;
   return true;
 }

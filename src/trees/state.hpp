@@ -35,7 +35,7 @@ inline constexpr int kItemBits = 16;
 // a. The *_m forms take their right operand from slot a instead of the stack, the r*_m
 // forms their left one (a - acc, a / acc, a ^ acc); the *_mm forms spill the accumulator
 // and combine slots a and b (square_m squares slot a). Slots 0 to 2 are x, y, z; the
-// constants follow. `fail` is the whole program while no term is compiled.
+// constants follow. `fail`, `end` is the whole program while no term is compiled.
 enum class Op : std::uint8_t {
   end, fail, load,
   add, sub, mul, div, pow,
@@ -68,7 +68,7 @@ struct State {
   // the program reads where a non-finite number need not give a non-finite result (a
   // load, a divisor, a power). Elsewhere the check after the step catches it.
   unsigned checked_vars = 0;
-  std::vector<Step> steps{{Op::fail, 0, 0}};
+  std::vector<Step> steps{{Op::fail, 0, 0}, {Op::end, 0, 0}};
   std::vector<double> slots = std::vector<double>(kFirstConstSlot);  // value writes x, y, z
   std::vector<double> stack = std::vector<double>(1);
 };
