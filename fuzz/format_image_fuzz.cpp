@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "iolib/format_image.hpp"
 #include "iolib/number_format.hpp"
@@ -16,15 +18,28 @@ namespace {
 
 constexpr std::string_view kFormatChars = "#%*.,$+-^<>";
 
-// With one item the output is as long as the image up to its second field: the text
-// before the field, the field itself (one character per image character) and the text
-// after it.
+bool is_format_char(char c) { return kFormatChars.find(c) != std::string_view::npos; }
+
+// The field at or after `from` as [begin, end): a run of format characters that does not
+// begin with "^".
+std::pair<std::size_t, std::size_t> field_at(std::string_view image, std::size_t from) {
+  std::size_t b = from;
+  while (b < image.size() && (!is_format_char(image[b]) || image[b] == '^')) ++b;
+  std::size_t e = b;
+  while (e < image.size() && is_format_char(image[e])) ++e;
+  return {b, e};
+}
+
+// With one item the output is as long as the image up to its next field with a digit
+// position after the first field: the text before the first field, the field itself (one
+// character per image character) and the text after it.
 std::size_t one_item_length(std::string_view image) {
-  std::size_t i = image.find_first_of(kFormatChars);
-  if (i == std::string_view::npos) return 0;
-  while (i < image.size() && kFormatChars.find(image[i]) != std::string_view::npos) ++i;
-  const std::size_t next = image.find_first_of(kFormatChars, i);
-  return next == std::string_view::npos ? image.size() : next;
+  auto [b, e] = field_at(image, 0);
+  if (b == image.size()) return 0;
+  for (std::tie(b, e) = field_at(image, e); b < image.size(); std::tie(b, e) = field_at(image, e)) {
+    if (image.substr(b, e - b).find_first_of("#%*<>") != std::string_view::npos) return b;
+  }
+  return image.size();
 }
 
 template <typename F>

@@ -22,14 +22,27 @@ struct Run {
   std::size_t end = 0;
 };
 
-// The next run of format characters at or after `from`; begin == image.size() when
+// The next field at or after `from`: a run of format characters that does not begin with
+// "^" (the power sign of a text such as " 10^<###" stays text). begin == image.size() when
 // there is none.
 Run next_field(std::string_view image, std::size_t from) {
   std::size_t b = from;
-  while (b < image.size() && !is_format_char(image[b])) ++b;
+  while (b < image.size() && (!is_format_char(image[b]) || image[b] == '^')) ++b;
   std::size_t e = b;
   while (e < image.size() && is_format_char(image[e])) ++e;
   return {b, e};
+}
+
+// Where the output ends when the items have run out: before the next field with a digit
+// position. Runs without one ("." or "-" in the text after the last field, as in
+// "-----#.##  |   nicht def.") are copied as text.
+std::size_t end_of_tail(std::string_view image, std::size_t from) {
+  for (Run r = next_field(image, from); r.begin < image.size(); r = next_field(image, r.end)) {
+    if (image.substr(r.begin, r.end - r.begin).find_first_of("#%*<>") != std::string_view::npos) {
+      return r.begin;
+    }
+  }
+  return image.size();
 }
 
 struct NumberField {
@@ -267,7 +280,7 @@ std::string using_s(std::string_view image, std::span<const UsingItem> items) {
     put_item(image.substr(field.begin, field.end - field.begin), item, out);
     pos = field.end;
   }
-  out.append(image.substr(pos, next_field(image, pos).begin - pos));
+  out.append(image.substr(pos, end_of_tail(image, pos) - pos));
   return out;
 }
 

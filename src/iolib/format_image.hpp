@@ -3,10 +3,12 @@
 //
 // An image is a text in which a field is a run of the format characters
 //   #  %  *  .  ,  $  +  -  ^  <  >
-// Text between fields is copied as it stands. The items are filled into the fields in
-// order; with more items than fields the image is used again from its start, and when the
-// items run out the output ends before the next field. Every field is exactly as wide as
-// its run of image characters.
+// that does not begin with "^" (so " 10^<###" is the text " 10^" and a field). Text
+// between fields is copied as it stands. The items are filled into the fields in order;
+// with more items than fields the image is used again from its start, and when the items
+// run out the output ends before the next field with a digit position ("#", "%", "*", "<"
+// or ">"): a lone "." or "-" after the last field used is copied as text. Every field is
+// exactly as wide as its run of image characters.
 //
 // Number fields, read from the left:
 //   [sign and "$" positions] [digit positions] ["." digit positions] ["^^^..."]

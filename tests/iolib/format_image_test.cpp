@@ -8,9 +8,12 @@
 #include <string>
 
 #include "iolib/format_image.hpp"
+#include "platform/cp437.hpp"
 #include "runtime/error.hpp"
 
 namespace {
+
+using namespace platform::cp437::literals;
 
 struct NumberCase {
   const char* image;
@@ -186,6 +189,13 @@ TEST(FormatImage, SeveralFieldsAndLiteralText) {
   EXPECT_EQ(iolib::using_s("a ## b ## c", {1}), "a  1 b ");
   EXPECT_EQ(iolib::using_s("a ## b", {}), "a ");
   EXPECT_EQ(iolib::format_number("Summe: #### DM", 12), "Summe:   12 DM");
+  // After the last item, runs without a digit position are text.
+  EXPECT_EQ(iolib::format_number("-----#.##  │   nicht def."_cp437, -1.5),
+            "    -1.50  │   nicht def."_cp437);
+  EXPECT_EQ(iolib::using_s("a ## b . c - d ## e", {1}), "a  1 b . c - d ");
+  // A "^" before a field is text.
+  EXPECT_EQ(iolib::format_number(" ∙10^<###"_cp437, 47), " ∙10^  47"_cp437);
+  EXPECT_EQ(iolib::format_number("x^2 = ###", 4), "x^2 =   4");
   // Images built at run time; items from std::string.
   const std::string image = ">" + std::string(15, '#') + " / <" + std::string(15, '#');
   const std::string p = "3";
@@ -201,6 +211,7 @@ TEST(FormatImage, MalformedImages) {
   const Case cases[] = {
       {"", runtime::kNoUsingItem},
       {"no field here", runtime::kNoUsingItem},
+      {"^^^", runtime::kNoUsingItem},     // a "^" never begins a field
       {"#.##^^", runtime::kBadUsing},     // "^" run shorter than three
       {"#.##^", runtime::kBadUsing},
       {"#.##^^^#", runtime::kBadUsing},   // something after the "^" run
@@ -224,7 +235,6 @@ TEST(FormatImage, MalformedImages) {
       {"-", runtime::kBadUsing},          // no digit position at all
       {"$", runtime::kBadUsing},
       {".", runtime::kBadUsing},
-      {"^^^", runtime::kBadUsing},
       {"-.^^^", runtime::kBadUsing},
       {"$-$##", runtime::kBadUsing},
   };
@@ -244,7 +254,7 @@ TEST(FormatImage, OnlyTheFieldsThatAreUsedAreChecked) {
   // A text in a field that would be malformed for a number, and a malformed field that
   // no item reaches.
   EXPECT_EQ(iolib::format_text("#.#^", "ab"), " ab ");
-  EXPECT_EQ(iolib::format_number("## +-", 5), " 5 ");
+  EXPECT_EQ(iolib::format_number("## +-", 5), " 5 +-");
   EXPECT_THROW((void)iolib::using_s("## +-", {5, 6}), runtime::Error);
 }
 
