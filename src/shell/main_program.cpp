@@ -9,6 +9,7 @@
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 #include "shell/menue.hpp"
+#include "trees/trees.hpp"
 
 namespace shell {
 namespace {
@@ -20,8 +21,9 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 3> kInitialisers = {
+constexpr std::array<Initialiser, 4> kInitialisers = {
     menue::initialize,
+    trees::initialize,
     hugelib::initialize,
     iolib::initialize,
 };
