@@ -6,6 +6,7 @@
 
 #include "input/field_display.hpp"
 #include "iolib/iolib.hpp"
+#include "iolib/window_visit.hpp"
 #include "platform/keys.hpp"
 #include "platform/machine.hpp"
 
@@ -44,13 +45,7 @@ void editor() {
   // 1. Window 0; in the graphics mode with the coordinates x 1-81, y 25-1, so that cell
   // (row r, column c) sits at (c, r), and the two halves of the screen under the writing
   // area kept, to bring the drawing back under erased characters.
-  const int window = askscr();
-  const platform::Coords own = v.coords();
-  const int fg = v.fg(), bg = v.bg();
-  const bool cursor_was_shown = v.cursor_shown();
-  setscr(0);
-  const platform::Coords zero = v.coords();
-  const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
+  detail::WindowZeroVisit visit;
   std::string banner_cells;
   platform::Picture left_half, right_half, banner_area;
   if (!graphics) {
@@ -121,12 +116,7 @@ void editor() {
     textshow(banner_cells, kBannerLeft, kBannerRow);
   else
     v.show(banner_area, 53, 4, platform::ShowMode::copy);  // with the banner's text record
-  v.show_cursor(cursor_was_shown);
-  v.set_cursor(cursor_row, cursor_col);
-  v.set_coords(zero);
-  setscr(window);
-  v.set_coords(own);
-  v.set_colors(fg, bg);
+  visit.end();
 }
 
 }  // namespace iolib

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "iolib/iolib.hpp"
+#include "iolib/window_visit.hpp"
 #include "iolib/state.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -97,11 +98,7 @@ void help() {
   // 3. Window 0 with the cell coordinates: cell (row r, column c) sits at (c, r). Window
   // 0's own coordinates, its text cursor and the colours are given back as well, so the
   // help leaves nothing changed behind it.
-  const platform::Coords own = v.coords();
-  const int fg = v.fg(), bg = v.bg();
-  setscr(0);
-  const platform::Coords zero = v.coords();
-  const int cursor_row = v.cursor_row(), cursor_col = v.cursor_col();
+  detail::WindowZeroVisit visit;
   v.set_coords({1, 80, 25, 1});
   const platform::Picture under = v.keep(22, 6, 57, 19);
   draw_graphics_box(v, legend, under);
@@ -111,11 +108,7 @@ void help() {
 
   // 5.
   v.show(under, 22, 19, platform::ShowMode::copy);
-  v.set_cursor(cursor_row, cursor_col);
-  v.set_coords(zero);
-  setscr(window);
-  v.set_coords(own);
-  v.set_colors(fg, bg);
+  visit.end();
 }
 
 }  // namespace iolib

@@ -5,22 +5,13 @@
 #include "iolib/iolib.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "support/fresh_machine.hpp"
 
 namespace {
 
 using namespace platform::cp437::literals;
-
-void start(platform::Adapter adapter) {
-  platform::reset_pc(adapter);
-  iolib::initialize();
-  iolib::init();
-}
-
-std::string record(int row, int col, int n) {
-  std::string s;
-  for (int c = col; c < col + n; ++c) s += static_cast<char>(platform::pc().video.text().at(row, c).ch);
-  return s;
-}
+using testing_support::cells_text;
+const auto start = testing_support::start_iolib;
 
 // Lit pixels of a screen rectangle (pixel rows from the top).
 int lit(int x0, int y0, int x1, int y1) {
@@ -38,10 +29,10 @@ TEST(GraphicsFrame, PrintsTheFrameAndCopiesRowFourDown) {
     const platform::Video& v = platform::pc().video;
     const platform::Geometry g = v.geometry();
     EXPECT_TRUE(v.graphics());
-    EXPECT_EQ(record(2, 1, 32), " ║   RECHNIKA : Kurvendiskussion"_cp437);
-    EXPECT_EQ(record(2, 67, 13), "F1 = Help   ║"_cp437);
-    EXPECT_EQ(record(24, 1, 3), " ╚═"_cp437);
-    EXPECT_EQ(record(25, 1, 3), "   ");
+    EXPECT_EQ(cells_text(2, 1, 32), " ║   RECHNIKA : Kurvendiskussion"_cp437);
+    EXPECT_EQ(cells_text(2, 67, 13), "F1 = Help   ║"_cp437);
+    EXPECT_EQ(cells_text(24, 1, 3), " ╚═"_cp437);
+    EXPECT_EQ(cells_text(25, 1, 3), "   ");
     // Every row from 4 to 23 shows the side line: its bars in columns 2 and 79.
     for (int row = 4; row <= 23; ++row) {
       const int top = (row - 1) * g.cell_h;
@@ -60,12 +51,12 @@ TEST(Plottext, CombinesTheTextByExclusiveOrAndLeavesRowOneAlone) {
   iolib::graphik("T");
   platform::Video& v = platform::pc().video;
   const std::vector<std::uint8_t> row1_before(v.frame().begin(), v.frame().begin() + 640 * 14);
-  const std::string record1 = record(1, 1, 80);
+  const std::string record1 = cells_text(1, 1, 80);
   iolib::setscr(1);
   v.set_coords({0, 583, 0, 272});
   iolib::plottext(100, 100, "AB");
   EXPECT_EQ(std::vector<std::uint8_t>(v.frame().begin(), v.frame().begin() + 640 * 14), row1_before);
-  EXPECT_EQ(record(1, 1, 80), record1);
+  EXPECT_EQ(cells_text(1, 1, 80), record1);
   // Window 1 starts at pixel column 40; y = 100 is pixel row 314 - 100 from the top.
   const int x0 = 40 + 100, y_bottom = 314 - 100;
   EXPECT_GT(lit(x0, y_bottom - 13, x0 + 15, y_bottom), 10);

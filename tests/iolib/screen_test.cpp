@@ -5,23 +5,14 @@
 #include "iolib/iolib.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "support/fresh_machine.hpp"
 #include "runtime/error.hpp"
 
 namespace {
 
 using namespace platform::cp437::literals;
-
-void start(platform::Adapter adapter) {
-  platform::reset_pc(adapter);
-  iolib::initialize();
-  iolib::init();
-}
-
-std::string row_text(int row, int col, int n) {
-  std::string s;
-  for (int c = col; c < col + n; ++c) s += static_cast<char>(platform::pc().video.text().at(row, c).ch);
-  return s;
-}
+using testing_support::cells_text;
+const auto start = testing_support::start_iolib;
 
 TEST(Init, ChoosesTheGraphicsModeAndClassesByAdapter) {
   struct Case {
@@ -52,7 +43,7 @@ TEST(Init, ChoosesTheGraphicsModeAndClassesByAdapter) {
 TEST(Init, ModuleInitialiserWritesItsProgressLine) {
   platform::reset_pc(platform::Adapter::ega);
   iolib::initialize();
-  EXPECT_EQ(row_text(1, 1, 10), "RECHNIKA .");
+  EXPECT_EQ(cells_text(1, 1, 10), "RECHNIKA .");
   EXPECT_EQ(platform::pc().video.cursor_row(), 2);
 }
 
@@ -124,16 +115,16 @@ TEST(TextFrame, DrawsTheFrameTitleAndPagingLine) {
   iolib::text("Primzahlen", 1);
   const platform::Video& v = platform::pc().video;
   EXPECT_EQ(v.mode(), "MONO");
-  EXPECT_EQ(row_text(1, 1, 3), " ╔═"_cp437);
-  EXPECT_EQ(row_text(1, 79, 2), "╗ "_cp437);
-  EXPECT_EQ(row_text(2, 1, 26), " ║   RECHNIKA : Primzahlen"_cp437);
-  EXPECT_EQ(row_text(2, 67, 13), "F1 = Help   ║"_cp437);
-  EXPECT_EQ(row_text(3, 1, 2), " ╠"_cp437);
-  for (int row = 4; row <= 22; ++row) EXPECT_EQ(row_text(row, 2, 1), "║"_cp437) << row;
-  EXPECT_EQ(row_text(23, 1, 2), " ╠"_cp437);
-  EXPECT_EQ(row_text(24, 6, 15), "Weiter mit PgDn");
-  EXPECT_EQ(row_text(24, 66, 10), "ESC = Menü"_cp437);
-  EXPECT_EQ(row_text(25, 1, 2), " ╚"_cp437);
+  EXPECT_EQ(cells_text(1, 1, 3), " ╔═"_cp437);
+  EXPECT_EQ(cells_text(1, 79, 2), "╗ "_cp437);
+  EXPECT_EQ(cells_text(2, 1, 26), " ║   RECHNIKA : Primzahlen"_cp437);
+  EXPECT_EQ(cells_text(2, 67, 13), "F1 = Help   ║"_cp437);
+  EXPECT_EQ(cells_text(3, 1, 2), " ╠"_cp437);
+  for (int row = 4; row <= 22; ++row) EXPECT_EQ(cells_text(row, 2, 1), "║"_cp437) << row;
+  EXPECT_EQ(cells_text(23, 1, 2), " ╠"_cp437);
+  EXPECT_EQ(cells_text(24, 6, 15), "Weiter mit PgDn");
+  EXPECT_EQ(cells_text(24, 66, 10), "ESC = Menü"_cp437);
+  EXPECT_EQ(cells_text(25, 1, 2), " ╚"_cp437);
   EXPECT_EQ(v.text().at(10, 40).attr, 14);
   EXPECT_EQ(iolib::askscr(), 1);
   EXPECT_EQ(v.cursor_screen_row(), 4);
@@ -143,10 +134,10 @@ TEST(TextFrame, DrawsTheFrameTitleAndPagingLine) {
 TEST(TextFrame, PagingModeTwoAndNone) {
   start(platform::Adapter::ega);
   iolib::text("T", 2);
-  EXPECT_EQ(row_text(24, 6, 41), "PgDn = Seite weiter,  PgUp = Seite zurück"_cp437);
+  EXPECT_EQ(cells_text(24, 6, 41), "PgDn = Seite weiter,  PgUp = Seite zurück"_cp437);
   iolib::text("T", 0);
-  EXPECT_EQ(row_text(23, 1, 3), " ║ "_cp437);
-  EXPECT_EQ(row_text(24, 66, 3), "   ");
+  EXPECT_EQ(cells_text(23, 1, 3), " ║ "_cp437);
+  EXPECT_EQ(cells_text(24, 66, 3), "   ");
 }
 
 }  // namespace
