@@ -6,6 +6,7 @@
 
 #include "hugelib/hugelib.hpp"
 #include "iolib/iolib.hpp"
+#include "mat1/mat1.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 #include "shell/menue.hpp"
@@ -21,8 +22,9 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 4> kInitialisers = {
+constexpr std::array<Initialiser, 5> kInitialisers = {
     menue::initialize,
+    mat1::initialize,
     trees::initialize,
     hugelib::initialize,
     iolib::initialize,

@@ -1,0 +1,83 @@
+#pragma once
+// Module mat1: the mathematical helpers of the paragraphs. Equation solvers for degree
+// up to four, linear systems by Cramer's rule and the rank, and the number helpers:
+// the table of the primes below 10000, the smallest divisor, gcd, number bases and
+// fraction arithmetic.
+//
+// Numbers are doubles. Solution lists are numeric vectors indexed from 1 that a solver
+// resizes to the number of solutions it returns (possibly 0).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "runtime/array.hpp"
+
+namespace mat1 {
+
+// Fresh module state: prints "RECHNIKA .." on the plain screen, builds the prime table
+// from the stored sieve and ends the line with ".".
+void initialize();
+
+// --- equation solvers ----------------------------------------------------------------
+// All real solutions of a·x^4 + b·x^3 + c·x^2 + d·x + e = 0, the coefficients a..e in
+// this order (five of them). Pre: not all are 0. x = 0 is listed once, last, however
+// often x divides the polynomial; a double root may stand once or twice.
+void gleichung(std::span<const double> coefficients, runtime::NumArray& solutions);
+void gleichung(const runtime::NumArray& coefficients, runtime::NumArray& solutions);
+// Ferrari's method. Pre: a != 0 and (b != 0 or d != 0). Every root is polished by
+// newton and kept only if probe gives 0.
+void grad4(double a, double b, double c, double d, double e, runtime::NumArray& solutions);
+// a·x^4 + c·x^2 + e = 0: for every root z > 0 of a·z^2 + c·z + e, sqrt(z) then -sqrt(z).
+void biquadratisch(double a, double c, double e, runtime::NumArray& solutions);
+// x^3 + p·x^2 + q·x + r = 0 by Cardano's formulas, each root polished by newton:
+// one root, two (the second double; equal for a triple root) or three.
+void kubisch(double p, double q, double r, runtime::NumArray& solutions);
+// a·x^2 + b·x + c = 0: none, one (double root) or two, the smaller-numerator one first.
+void quadratisch(double a, double b, double c, runtime::NumArray& solutions);
+// a·x + b = 0: none for a = 0.
+void linear(double a, double b, runtime::NumArray& solutions);
+// Newton's method on the quartic from x0, rounded to 8 decimals. It stops where the
+// derivative is below 0.5 in magnitude, after a step shorter than 1e-7, or after
+// kNewtonSteps steps, and then returns the point it has reached (rounded too): a start
+// that does not converge gives a point that probe rejects.
+inline constexpr int kNewtonSteps = 100;
+double newton(double a, double b, double c, double d, double e, double x0);
+// The quartic's value at x by Horner's scheme, rounded to 2 decimals.
+double probe(double a, double b, double c, double d, double e, double x);
+
+// The n x (n + 1) system m (coefficients, right-hand side in the last column) by
+// Cramer's rule. With |det| > 1e-13 the solution goes into x (1 .. n); otherwise flag
+// is set to 1 and x stays as it was. flag is never set to 0 here.
+void lgs(const runtime::NumArray& m, runtime::NumArray& x, int& flag);
+// The rank of a square matrix.
+int rang(runtime::NumArray m);
+// The angle in degrees (0 .. 180); |x| > 1 raises 3005.
+double arccos(double x);
+// The real cube root.
+double kubiw(double x);
+
+// --- number helpers -----------------------------------------------------------------
+// The 1229 primes below 10000 in ascending order, entries 1 .. 1229.
+const runtime::NumArray& prime_table();
+// The smallest divisor of n that trial division by the table primes, and then by the
+// odd numbers from 9977 up to sqrt(n), would find: for a whole n >= 4 the smallest prime
+// factor when n is composite and 1 when it is prime; teiler(2) = 2, teiler(0) = 2,
+// teiler(1) = teiler(3) = 1. A negative n gives 2 when even, else 1; a number that is not
+// whole gives 1. A waiting key is read on the long way (ESC raises 666).
+double teiler(double n);
+// The greatest common divisor of |a| and |b|; ggt(a, 0) = |a|, ggt(0, 0) = 1.
+double ggt(double a, double b);
+// The value of a digit text in the base; each character counts with its position in
+// "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ" less one (-1 outside it; no validation).
+double dezimal(std::string_view digits, double base);
+// The digits of the whole number n >= 0 in the base (2 .. 36): "0" for 0. A base below 2
+// gives an empty text.
+std::string p_adisch_s(double n, double base);
+// The fraction texts u and v (laid out by the fraction image) combined by the operator
+// of the key code op (43 +, 45 -, 42 *, 47 /, 94 ^ with the whole exponent u^(p2), any
+// other code 0/0), reduced, and laid out by the image. Raises 1000 (empty text) when the
+// result does not fit.
+std::string bruchari_s(std::string_view image, std::string_view u, std::string_view v, int op);
+
+}  // namespace mat1
