@@ -74,8 +74,11 @@ pid_t spawn(const std::vector<std::string>& args) {
   return pid;
 }
 
-// An X server of its own for this test process. -displayfd lets the server choose a free
-// display number and tell it through a pipe.
+// An X server of its own for this test process. Test processes run side by side, each
+// with its own server: with a free display number chosen by the servers themselves
+// (-displayfd alone), two servers starting at once can both take the same number, so each
+// process asks for numbers of its own, derived from its pid, until one is free (the
+// server's lock file refuses a number in use). -displayfd tells when the server is ready.
 class Xvfb {
  public:
   bool start(std::string& error) {
@@ -84,29 +87,32 @@ class Xvfb {
       error = "Xvfb is not installed";
       return false;
     }
-    int fds[2];
-    if (pipe(fds) != 0) {
-      error = "no pipe";
-      return false;
+    const int first = 200 + static_cast<int>(getpid() % 2000) * 5;
+    for (int display = first; display < first + 40; ++display) {
+      int fds[2];
+      if (pipe(fds) != 0) {
+        error = "no pipe";
+        return false;
+      }
+      pid_ = spawn({program, ":" + std::to_string(display), "-displayfd", std::to_string(fds[1]),
+                    "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
+      close(fds[1]);
+      std::string number;
+      pollfd p{fds[0], POLLIN, 0};
+      while (pid_ > 0 && poll(&p, 1, 10000) > 0) {
+        char c;
+        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+      }
+      close(fds[0]);
+      if (!number.empty()) {
+        display_ = ":" + number;
+        return true;
+      }
+      stop();  // that number was taken: try the next
     }
-    pid_ = spawn({program, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1200x24",
-                  "-nolisten", "tcp"});
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (pid_ > 0 && poll(&p, 1, 10000) > 0) {
-      char c;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-      error = "Xvfb did not start";
-      stop();
-      return false;
-    }
-    display_ = ":" + number;
-    return true;
+    error = "Xvfb did not start";
+    return false;
   }
   void stop() {
     if (pid_ > 0) {
