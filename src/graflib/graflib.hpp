@@ -1,0 +1,53 @@
+#pragma once
+// Module graflib: the lowest drawing layer. Clipped segments in five line styles on linear
+// or logarithmic axes, point markers and the hatching of polygons, all in the current
+// window's user coordinates. Every curve of the program is drawn through plotline.
+//
+// Line styles: 0 nothing, 1 solid, 2 dashed (a 4-pixel dash every 10 pixels), 3 dotted
+// (a dot every 4 pixels), 4 dash-dot (a 4-pixel dash and a dot 8 pixels after its start,
+// every 12 pixels). Scale codes: 0 both axes linear, 1 y logarithmic, 2 x logarithmic,
+// 3 both; on a logarithmic axis the window coordinate is the decimal logarithm.
+
+#include "runtime/array.hpp"
+
+namespace graflib {
+
+// Sets up the module state (cutflag 1); called once at program start, and by tests.
+void initialize();
+
+struct PixelSize {
+  double px;  // one pixel in user units, horizontally
+  double py;  // and vertically
+};
+// |right - left| / (hp - 1) and |top - bottom| / (vp - 1) of the current window; a window
+// one pixel wide or high counts its whole extent as one pixel.
+PixelSize askpixel();
+
+// 1: plotline clips every segment with cutline before drawing it; any other value: not.
+void setcutflag(double f);
+double cutflag();
+
+// Clips the segment against the bottom and top of the current window. Ends inside the
+// closed range [bottom, top] stay; an end outside is moved along the segment onto the
+// edge it crosses. A segment with no end inside the closed range (one that jumps across
+// the whole window included) is discarded: all four values become 0. The left and right
+// edges are left to the window.
+void cutline(double& x1, double& y1, double& x2, double& y2);
+
+// The segment in a line style (0-4; anything else draws nothing) with a scale code. On a
+// logarithmic axis values <= 0.001 are drawn at -3. The styled lines begin their pattern
+// at the first end and poll the keyboard before each dash or dot, handing a waiting key
+// to getkey (ESC raises 666).
+void plotline(double x1, double y1, double x2, double y2, double style, double scale);
+
+// A marker centred on (x, y) in a 7 x 7-pixel box: 0 nothing, 1 a dot, 2 circle,
+// 3 disc, 4 box, 5 filled box, 6 triangle, 7 filled triangle, 8 diamond, 9 filled
+// diamond. Any other style raises 116 "Unknown point style: <style>".
+void plotpoint(double x, double y, double style);
+
+// Hatches the inside of the polygon (one row per vertex, column 1 x, column 2 y, in user
+// coordinates; the last vertex joins the first) with lines of slope -1 in pixel space,
+// 8 pixels apart, each kept one pixel short of the outline. The outline is not drawn.
+void polyfill(const runtime::NumArray& polygon);
+
+}  // namespace graflib
