@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "algebra/algebra.hpp"
 #include "hugelib/hugelib.hpp"
 #include "iolib/iolib.hpp"
 #include "mat1/mat1.hpp"
@@ -22,12 +23,13 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 5> kInitialisers = {
+constexpr std::array<Initialiser, 6> kInitialisers = {
     menue::initialize,
     mat1::initialize,
     trees::initialize,
     hugelib::initialize,
     iolib::initialize,
+    algebra::initialize,
 };
 
 // The routine of every item of every folder, in menu order; nullptr until the
@@ -37,14 +39,15 @@ struct FolderParagraphs {
 };
 constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
     {},  // INFO: allgemeines, bedienung, handbuch
-    {},  // ALGEBRA: primzahlen, primfz, ggt_und_kgv, dezimalbrueche, lin_sys, glei_4,
-         //          tr_huge, tr_bruch, tr_sys, tr_cmplx
+    {{algebra::primzahlen, algebra::primfz, nullptr, nullptr, algebra::lin_sys,
+      algebra::glei_4}},  // ALGEBRA: primzahlen, primfz, ggt_und_kgv, dezimalbrueche, lin_sys,
+                          //   glei_4, tr_huge, tr_bruch, tr_sys, tr_cmplx
     {},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
          //   koordinatensysteme, ebene, kugel, schnittpunkt, schnittgerade,
          //   schnittebene, schnittkreis
     {},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
     {},  // STOCHASTIK: stat, regres, kombi, bino, hyper (item 6 is disabled)
-    {},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
+    {{algebra::lin_sys}},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
     {},  // ENDE
 }};
 

@@ -1,0 +1,19 @@
+#pragma once
+// The module state of algebra, shared by its own files only: the inputs its paragraphs
+// keep from one visit to the next.
+
+#include "runtime/array.hpp"
+
+namespace algebra::detail {
+
+struct State {
+  // The augmented matrix of lin_sys, n x (n + 1) after a visit; resized in row-major
+  // order, so a later visit shows the earlier numbers again.
+  runtime::NumArray linear_system;
+  // a, b, c, d, e of glei_4, copied from its mask before each solution.
+  runtime::NumArray quartic{runtime::Bounds{1, 5}};
+};
+
+State& state();
+
+}  // namespace algebra::detail
