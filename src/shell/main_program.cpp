@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "algebra/algebra.hpp"
+#include "graflib/graflib.hpp"
+#include "grid/grid.hpp"
 #include "hugelib/hugelib.hpp"
 #include "iolib/iolib.hpp"
 #include "mat1/mat1.hpp"
@@ -23,8 +25,10 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 6> kInitialisers = {
+constexpr std::array<Initialiser, 8> kInitialisers = {
     menue::initialize,
+    graflib::initialize,
+    grid::initialize,
     mat1::initialize,
     trees::initialize,
     hugelib::initialize,
