@@ -21,7 +21,8 @@ void run(const Step* s, double acc, double* sp, const double* slots, double& r, 
   ok = 1;
 }
 
-[[gnu::noinline]] void run_with_calls(const Step* s, double acc, double* sp, const double* slots,
+// Aligned: without, the speed of its loop varied by half with where the linker put it.
+[[gnu::noinline, gnu::aligned(64)]] void run_with_calls(const Step* s, double acc, double* sp, const double* slots,
                                       double& r, int& ok) noexcept {
   run<true>(s, acc, sp, slots, r, ok);
 }
