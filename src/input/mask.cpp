@@ -10,13 +10,10 @@
 #include "input/value_entry.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
-#include "platform/keys.hpp"
 #include "runtime/error.hpp"
 
 namespace input {
 namespace {
-
-namespace key = platform::key;
 
 using NumberEntry = int (*)(int, int, std::string_view, double&, std::string_view);
 struct TypeEntry {
