@@ -160,6 +160,15 @@ TEST(GridFrame, LabelsThatDoNotFitAreCoarsenedOnce) {
   iolib::gotocanvas();
   EXPECT_EQ(row_of(-10), -1);
   EXPECT_EQ(row_of(10), video().window_height());
+  // One horizontal grid line inside, at 10^0, and no minor lines: between the vertical
+  // lines at x = 1 and 2 only its row is lit.
+  std::set<int> rows;
+  const platform::Coords cc = video().coords();
+  const double py = graflib::askpixel().py;
+  for (int y = 0; y < video().window_height(); ++y)
+    for (double x = 1.1; x < 1.9; x += 0.01)
+      if (video().pixel_at(x, cc.bottom + y * py) != 0) rows.insert(y);
+  EXPECT_EQ(rows, (std::set<int>{row_of(0)}));
 }
 
 TEST(GridFrame, LayoutErrorsLeaveTheUserWindowWithTheCallersCoordinates) {
