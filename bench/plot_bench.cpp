@@ -86,8 +86,9 @@ BENCHMARK(BM_DottedCurve)->Name("plot/curve-640-dotted-ega")->Unit(benchmark::kM
 void BM_Polyfill(benchmark::State& state) {
   graphics_page(platform::Adapter::ega);
   platform::pc().video.set_coords({-10, 10, -6, 6});
-  const std::vector<std::pair<double, double>> star = {
-      {0, 5.5}, {2, 1.5}, {8, 2}, {3, -1}, {6, -5.5}, {0, -2.5}, {-6, -5.5}, {-3, -1}, {-8, 2}, {-2, 1.5}};
+  const std::vector<std::pair<double, double>> star = {{0, 5.5},  {2, 1.5},  {8, 2},     {3, -1},
+                                                       {6, -5.5}, {0, -2.5}, {-6, -5.5}, {-3, -1},
+                                                       {-8, 2},   {-2, 1.5}};
   runtime::NumArray p(runtime::Bounds{1, static_cast<int>(star.size())}, runtime::Bounds{1, 2});
   for (int i = 1; i <= static_cast<int>(star.size()); ++i) {
     p(i, 1) = star[static_cast<std::size_t>(i - 1)].first;

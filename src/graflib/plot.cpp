@@ -60,8 +60,7 @@ bool clip_vertically(double& x1, double& y1, double& x2, double& y2) {
 // window widened by one pixel; false when none does. Pattern pieces outside it cannot
 // light a pixel, so a styled segment reaching far beyond the window costs no more than
 // its visible part.
-bool visible_part(double x1, double y1, double x2, double y2, PixelSize p, double& s0,
-                  double& s1) {
+bool visible_part(double x1, double y1, double x2, double y2, PixelSize p, double& s0, double& s1) {
   const platform::Coords c = video().coords();
   const double lo[2] = {std::min(c.left, c.right) - p.px, std::min(c.bottom, c.top) - p.py};
   const double hi[2] = {std::max(c.left, c.right) + p.px, std::max(c.bottom, c.top) + p.py};
@@ -103,7 +102,9 @@ void draw_pattern(double x1, double y1, double x2, double y2, int style) {
     v.lift_pen();
     v.draw_and_lift(x1 + j * ux, y1 + j * uy);
   };
-  auto dash = [&](double j, double k) { v.line(x1 + j * ux, y1 + j * uy, x1 + k * ux, y1 + k * uy); };
+  auto dash = [&](double j, double k) {
+    v.line(x1 + j * ux, y1 + j * uy, x1 + k * ux, y1 + k * uy);
+  };
 
   const double period = style == 2 ? 10 : style == 3 ? 4 : 12;
   const double reach = style == 4 ? 8 : 4;  // the farthest point a piece touches
@@ -165,7 +166,8 @@ void plotline(double x1, double y1, double x2, double y2, double style, double s
 
 void plotpoint(double x, double y, double style) {
   const int code = style_code(style, 9);
-  if (code < 0) runtime::raise(kUnknownPointStyle, "Unknown point style: " + runtime::number_text(style));
+  if (code < 0)
+    runtime::raise(kUnknownPointStyle, "Unknown point style: " + runtime::number_text(style));
   const PixelSize p = askpixel();
   const double l = x - 3 * p.px, r = x + 3 * p.px, b = y - 3 * p.py, t = y + 3 * p.py;
   platform::Video& v = video();

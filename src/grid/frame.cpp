@@ -236,7 +236,8 @@ void drawframe() {
   thinmarks(x.marks, st.hlog, x.t.a, x.t.b, x.t.step);
   // 7. Horizontal room, coarsening the x ticks once.
   auto h_fits = [&] {
-    return cw * detail::findhmwidth(x.marks) <= findmarkspace(st.frame.right - st.frame.left, x.marks.size());
+    return cw * detail::findhmwidth(x.marks) <=
+           findmarkspace(st.frame.right - st.frame.left, x.marks.size());
   };
   if (!h_fits()) {
     x = coarser_axis(st.hlog, st.hmin, st.hmax, st.hmarklen);
@@ -257,7 +258,8 @@ void drawframe() {
   const std::size_t nh = x.marks.size(), nv = y.marks.size();
   for (std::size_t i = 0; i < nh; ++i) {
     const double at = nh == 1 ? (fr.left + fr.right) / 2
-                              : fr.left + static_cast<double>(i) / static_cast<double>(nh - 1) * (fr.right - fr.left);
+                              : fr.left + static_cast<double>(i) / static_cast<double>(nh - 1) *
+                                              (fr.right - fr.left);
     v.line(at, fr.bottom - st.hticklen, at, fr.bottom);
     const std::string& label = x.marks[i];
     iolib::plottext(at - length_of(label) * cw / 2, st.outer.bottom, label);
@@ -265,7 +267,8 @@ void drawframe() {
   // 11. Ticks and labels left of it, right-aligned in the label column.
   for (std::size_t i = 0; i < nv; ++i) {
     const double at = nv == 1 ? (fr.bottom + fr.top) / 2
-                              : fr.bottom + static_cast<double>(i) / static_cast<double>(nv - 1) * (fr.top - fr.bottom);
+                              : fr.bottom + static_cast<double>(i) / static_cast<double>(nv - 1) *
+                                                (fr.top - fr.bottom);
     v.line(fr.left - st.vticklen, at, fr.left, at);
     const std::string& label = y.marks[i];
     iolib::plottext(st.outer.left + (lv - length_of(label)) * cw, at - ch / 2, label);

@@ -103,8 +103,9 @@ std::string standard(double v, double len) {
   const std::string scientific =
       mantissa.text == "10" ? "1e" + runtime::number_text(x.e + 1) : mantissa.text + power;
   // 6.
-  const bool take_plain = plain.significant > mantissa.significant ||
-                          (plain.significant == mantissa.significant && plain.text.size() <= scientific.size());
+  const bool take_plain =
+      plain.significant > mantissa.significant ||
+      (plain.significant == mantissa.significant && plain.text.size() <= scientific.size());
   const std::string& label = take_plain ? plain.text : scientific;
   return label.empty() ? label : sign + label;
 }
@@ -125,7 +126,8 @@ std::vector<std::string> makemarks(double log, double a, double b, double step, 
 }
 
 // The ticks' ends are not needed: the labels are read back.
-void thinmarks(std::vector<std::string>& labels, double log, double /*a*/, double /*b*/, double step) {
+void thinmarks(std::vector<std::string>& labels, double log, double /*a*/, double /*b*/,
+               double step) {
   if (log != 0 || labels.size() <= 4 || !(step > 0)) return;
   // 1. The leading digit d of the step; even labels sit at multiples of 2 d 10^e.
   const double unit = std::pow(10.0, std::floor(std::log10(step)));

@@ -61,7 +61,8 @@ Ticks linear_ticks(double lo, double hi) {
     const double p = power_of_ten(k);
     const double l = round_to(lo / p, 5), h = round_to(hi / p, 5);
     const double dl = low(k) - l, dh = h - high(k);
-    if ((dl == 0 || dl == -0.5) && (dh == 0 || dh == -0.5) && 3 <= 2 * (h - l) && 2 * (h - l) <= 10) {
+    if ((dl == 0 || dl == -0.5) && (dh == 0 || dh == -0.5) && 3 <= 2 * (h - l) &&
+        2 * (h - l) <= 10) {
       return {lo, hi, p / 2};
     }
   }
@@ -123,8 +124,8 @@ void nicerange(double& lo, double& hi) {
   }
   // 3.
   if (lo == hi) {
-    runtime::raise(kBadRange, "Can't handle this graph range:  " + runtime::number_text(given_lo) + " to " +
-                                  runtime::number_text(given_hi));
+    runtime::raise(kBadRange, "Can't handle this graph range:  " + runtime::number_text(given_lo) +
+                                  " to " + runtime::number_text(given_hi));
   }
   // 4.
   if (lo == std::floor(lo) && hi == std::floor(hi) && std::abs(hi - lo) < 15) return;

@@ -15,14 +15,14 @@ struct Box {
 };
 
 struct State {
-  bool hlog = false;  // the x axis is logarithmic
-  bool vlog = false;  // the y axis
+  bool hlog = false;    // the x axis is logarithmic
+  bool vlog = false;    // the y axis
   double hmarklen = 9;  // most characters of one label
   double vmarklen = 9;
   // Tick lengths in pixels; they only grow, and are kept from frame to frame.
-  double vticklen = 3;  // ticks left of the frame
-  double hticklen = 3;  // ticks below it
-  int digits = 15;  // significant decimal digits of a double
+  double vticklen = 3;      // ticks left of the frame
+  double hticklen = 3;      // ticks below it
+  int digits = 15;          // significant decimal digits of a double
   std::string label_image;  // ".", a "#" per significant digit, "^^^^^"
   // The ranges: as requested before drawframe, the first and last tick after it.
   double hmin = 0, hmax = 0, vmin = 0, vmax = 0;

@@ -29,7 +29,8 @@ class Plot : public ::testing::Test {
     iolib::graphmode();
     iolib::setscr(1);
     platform::Video& v = video();
-    v.set_coords({0, static_cast<double>(v.window_width() - 1), 0, static_cast<double>(v.window_height() - 1)});
+    v.set_coords({0, static_cast<double>(v.window_width() - 1), 0,
+                  static_cast<double>(v.window_height() - 1)});
   }
 
   // The pixels of row y from x0 to x1 of the current window: '#' lit, '.' dark.
@@ -121,7 +122,8 @@ TEST_F(Plot, LineStylesFollowTheirPatternsFromTheFirstEnd) {
     graflib::plotline(10, 100, 10 + c.length, 100, c.style, 0);
     std::string expected = c.pixels;
     expected.resize(static_cast<std::size_t>(c.length + 10), '.');
-    EXPECT_EQ(row(10, 10 + c.length + 9, 100), expected) << "style " << c.style << ", " << c.length << " pixels";
+    EXPECT_EQ(row(10, 10 + c.length + 9, 100), expected)
+        << "style " << c.style << ", " << c.length << " pixels";
     EXPECT_EQ(row(0, 9, 100), "..........") << "style " << c.style;
   }
 }
@@ -212,9 +214,9 @@ TEST_F(Plot, MarkersFillTheirSevenBySevenBox) {
     int pixels;
     bool centre, lower_left, top_middle;
   } cases[] = {
-      {0, 0, false, false, false},  {1, 1, true, false, false},   {2, 16, false, false, true},
-      {3, 37, true, false, true},   {4, 24, false, true, true},   {5, 49, true, true, true},
-      {6, 18, false, true, true},   {7, 28, true, true, true},    {8, 12, false, false, true},
+      {0, 0, false, false, false}, {1, 1, true, false, false}, {2, 16, false, false, true},
+      {3, 37, true, false, true},  {4, 24, false, true, true}, {5, 49, true, true, true},
+      {6, 18, false, true, true},  {7, 28, true, true, true},  {8, 12, false, false, true},
       {9, 25, true, false, true},
   };
   for (const Case& c : cases) {
@@ -241,7 +243,9 @@ TEST_F(Plot, UnknownPointStylesRaise116) {
   struct Case {
     double style;
     const char* text;
-  } cases[] = {{10, "Unknown point style: 10"}, {-1, "Unknown point style: -1"}, {2.5, "Unknown point style: 2.5"}};
+  } cases[] = {{10, "Unknown point style: 10"},
+               {-1, "Unknown point style: -1"},
+               {2.5, "Unknown point style: 2.5"}};
   for (const Case& c : cases) {
     try {
       graflib::plotpoint(100, 100, c.style);

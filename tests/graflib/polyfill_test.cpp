@@ -80,7 +80,9 @@ TEST_F(Polyfill, ThinPolygonsGetNoHatchAndRepeatedVerticesChangeNothing) {
   } cases[] = {
       // Along the hatch direction (slope -1 in pixels) the v extent is under 2 pixels.
       {"thin along the hatch lines", {{100, 150}, {200, 50}, {201, 51}}, false},
-      {"thin along the hatch lines, longer", {{50, 250}, {250, 50}, {250.9, 50.9}, {50.9, 250.9}}, false},
+      {"thin along the hatch lines, longer",
+       {{50, 250}, {250, 50}, {250.9, 50.9}, {50.9, 250.9}},
+       false},
       {"a segment", {{50, 100}, {250, 100}}, false},
       {"one vertex", {{100, 100}}, false},
       {"a triangle", {{100, 50}, {300, 50}, {200, 200}}, true},
@@ -93,7 +95,8 @@ TEST_F(Polyfill, ThinPolygonsGetNoHatchAndRepeatedVerticesChangeNothing) {
   }
 
   // The same pentagon with its vertices repeated, the first and last included.
-  const std::vector<std::pair<double, double>> plain = {{-6, -4}, {6, -4}, {7, 1}, {0, 4.5}, {-7, 1}};
+  const std::vector<std::pair<double, double>> plain = {
+      {-6, -4}, {6, -4}, {7, 1}, {0, 4.5}, {-7, 1}};
   const std::vector<std::vector<std::pair<double, double>>> repeated = {
       {{-6, -4}, {-6, -4}, {6, -4}, {7, 1}, {0, 4.5}, {-7, 1}},
       {{-6, -4}, {6, -4}, {7, 1}, {7, 1}, {7, 1}, {0, 4.5}, {-7, 1}},
@@ -145,8 +148,9 @@ TEST(PolyfillReference, HatchedPolygon) {
   platform::Video& v = platform::pc().video;
   v.set_coords({-10, 10, -6, 6});
   // A concave star with an overhang, hatched, and its outline drawn as the callers do.
-  const std::vector<std::pair<double, double>> star = {
-      {0, 5.5}, {2, 1.5}, {8, 2}, {3, -1}, {6, -5.5}, {0, -2.5}, {-6, -5.5}, {-3, -1}, {-8, 2}, {-2, 1.5}};
+  const std::vector<std::pair<double, double>> star = {{0, 5.5},  {2, 1.5},  {8, 2},     {3, -1},
+                                                       {6, -5.5}, {0, -2.5}, {-6, -5.5}, {-3, -1},
+                                                       {-8, 2},   {-2, 1.5}};
   graflib::polyfill(polygon(star));
   for (std::size_t i = 0; i < star.size(); ++i) {
     const auto& a = star[i];

@@ -35,8 +35,8 @@ inline void expect_screen_matches(const std::string& name) {
   if (differing != 0) {
     const std::string out = ::testing::TempDir() + name;
     platform::write_png(actual, out, error);
-    ADD_FAILURE() << differing << " pixels differ from " << name << ", the first at " << first_x << ","
-                  << first_y << "; this run's image is " << out;
+    ADD_FAILURE() << differing << " pixels differ from " << name << ", the first at " << first_x
+                  << "," << first_y << "; this run's image is " << out;
   }
 }
 

@@ -44,11 +44,13 @@ Rect screen_rect() {
 // The column of x and the row of y in the current window, as the platform maps them.
 int column_of(double x) {
   const platform::Coords c = video().coords();
-  return static_cast<int>(std::floor((x - c.left) / (c.right - c.left) * (video().window_width() - 1) + 0.5));
+  return static_cast<int>(
+      std::floor((x - c.left) / (c.right - c.left) * (video().window_width() - 1) + 0.5));
 }
 int row_of(double y) {
   const platform::Coords c = video().coords();
-  return static_cast<int>(std::floor((y - c.bottom) / (c.top - c.bottom) * (video().window_height() - 1) + 0.5));
+  return static_cast<int>(
+      std::floor((y - c.bottom) / (c.top - c.bottom) * (video().window_height() - 1) + 0.5));
 }
 
 void curve(const std::function<double(double)>& f, double style) {
@@ -73,7 +75,8 @@ void three_curves(platform::Adapter adapter) {
 }
 
 TEST(GridFrame, CanvasLiesOnePixelInsideTheFrameWithTheTicksAtItsEdges) {
-  for (platform::Adapter a : {platform::Adapter::ega, platform::Adapter::cga, platform::Adapter::hercules}) {
+  for (platform::Adapter a :
+       {platform::Adapter::ega, platform::Adapter::cga, platform::Adapter::hercules}) {
     start(a);
     grid::grid(-10, 10, -10, 10, 0, 2);
     EXPECT_EQ(iolib::askscr(), 2);
@@ -181,9 +184,21 @@ TEST(GridFrame, LayoutErrorsLeaveTheUserWindowWithTheCallersCoordinates) {
   } cases[] = {
       {"too low", {0, 1, 0, 0.05}, -10, 10, -10, 10, 104, "Need more room for v-marks."},
       {"too narrow", {0, 0.12, 0, 1}, -10, 10, -10, 10, 105, "Need more room for h-marks."},
-      {"v-labels alike", {0.0625, 0.975, 0.1, 0.88}, -10, 10, -12345.679, -12345.671, 108,
+      {"v-labels alike",
+       {0.0625, 0.975, 0.1, 0.88},
+       -10,
+       10,
+       -12345.679,
+       -12345.671,
+       108,
        "Vertical marks aren't wide enough."},
-      {"h-labels alike", {0.0625, 0.975, 0.1, 0.88}, -12345.68, -12345.66, -10, 10, 109,
+      {"h-labels alike",
+       {0.0625, 0.975, 0.1, 0.88},
+       -12345.68,
+       -12345.66,
+       -10,
+       10,
+       109,
        "Horizontal marks aren't wide enough."},
   };
   for (const Case& c : cases) {
@@ -232,7 +247,8 @@ TEST(GridReference, LogLogFrameOnEga) {
   // y = x^1.5 from 0.1 to 100: a straight line in exponents.
   for (int i = 0; i < 30; ++i) {
     const double a = -1 + 3.0 * i / 30, b = -1 + 3.0 * (i + 1) / 30;
-    graflib::plotline(std::pow(10, a), std::pow(10, 1.5 * a), std::pow(10, b), std::pow(10, 1.5 * b), 1, 3);
+    graflib::plotline(std::pow(10, a), std::pow(10, 1.5 * a), std::pow(10, b),
+                      std::pow(10, 1.5 * b), 1, 3);
   }
   testing_png::expect_screen_matches("grid_loglog_ega.png");
 }

@@ -69,7 +69,7 @@ TEST_F(Ranges, TicksOfLinearAxes) {
       {0, 1, 0, 1, 0.1},
       {120, 190, 120, 190, 10},
       {0.15, 0.3, 0.15, 0.3, 0.05},  // half steps also where lo / p is 1.4999999999999998
-      {3, 3, 0, 3, 0.5},  // equal ends: from 0
+      {3, 3, 0, 3, 0.5},             // equal ends: from 0
       {0, 0, 0, 1, 0.1},
       {10, -10, -10, 10, 5},  // ordered
       {1, 1000, 0, 1000, 100},
@@ -85,7 +85,8 @@ TEST_F(Ranges, TicksOfLinearAxes) {
 TEST_F(Ranges, TicksOfLogarithmicAxesAreWholeDecades) {
   struct Case {
     double lo, hi, a, b;
-  } cases[] = {{0.1, 100, -1, 2}, {1, 1000, 0, 3}, {0.5, 50, -1, 2}, {2, 1005, 0, 3}, {2, 1011, 0, 4}, {0.001, 0.01, -3, -2}};
+  } cases[] = {{0.1, 100, -1, 2}, {1, 1000, 0, 3}, {0.5, 50, -1, 2},
+               {2, 1005, 0, 3},   {2, 1011, 0, 4}, {0.001, 0.01, -3, -2}};
   for (const Case& c : cases) {
     const grid::Ticks t = grid::ticks(1, c.lo, c.hi);
     EXPECT_EQ(t.a, c.a) << c.lo << " .. " << c.hi;
@@ -106,11 +107,8 @@ TEST_F(Ranges, TheScaleDecidesWhichRangesAreMadeNice) {
     double code;
     grid::Range h, v;
   } cases[] = {
-      {0, {0, 40}, {-5, 15}},
-      {1, {0, 40}, {-3.7, 12.2}},
-      {2, {0, 37.3}, {-5, 15}},
-      {3, {0, 37.3}, {-3.7, 12.2}},
-      {4, {0, 40}, {-5, 15}},
+      {0, {0, 40}, {-5, 15}},       {1, {0, 40}, {-3.7, 12.2}}, {2, {0, 37.3}, {-5, 15}},
+      {3, {0, 37.3}, {-3.7, 12.2}}, {4, {0, 40}, {-5, 15}},
   };
   for (const Case& c : cases) {
     grid::setskala(c.code);
