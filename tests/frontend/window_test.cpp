@@ -74,11 +74,10 @@ pid_t spawn(const std::vector<std::string>& args) {
   return pid;
 }
 
-// An X server of its own for this test process. Test processes run side by side, each
-// with its own server: with a free display number chosen by the servers themselves
-// (-displayfd alone), two servers starting at once can both take the same number, so each
-// process asks for numbers of its own, derived from its pid, until one is free (the
-// server's lock file refuses a number in use). -displayfd tells when the server is ready.
+// An X server of its own for this test process. -displayfd lets the server choose a free
+// display number and tell it through a pipe. -noreset: an X server resets when its last
+// client leaves and refuses connections meanwhile, which a window opened right after
+// another one closed would run into.
 class Xvfb {
  public:
   bool start(std::string& error) {
@@ -87,32 +86,29 @@ class Xvfb {
       error = "Xvfb is not installed";
       return false;
     }
-    const int first = 200 + static_cast<int>(getpid() % 2000) * 5;
-    for (int display = first; display < first + 40; ++display) {
-      int fds[2];
-      if (pipe(fds) != 0) {
-        error = "no pipe";
-        return false;
-      }
-      pid_ = spawn({program, ":" + std::to_string(display), "-displayfd", std::to_string(fds[1]),
-                    "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
-      close(fds[1]);
-      std::string number;
-      pollfd p{fds[0], POLLIN, 0};
-      while (pid_ > 0 && poll(&p, 1, 10000) > 0) {
-        char c;
-        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-        number += c;
-      }
-      close(fds[0]);
-      if (!number.empty()) {
-        display_ = ":" + number;
-        return true;
-      }
-      stop();  // that number was taken: try the next
+    int fds[2];
+    if (pipe(fds) != 0) {
+      error = "no pipe";
+      return false;
     }
-    error = "Xvfb did not start";
-    return false;
+    pid_ = spawn({program, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1200x24",
+                  "-nolisten", "tcp", "-noreset"});
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (pid_ > 0 && poll(&p, 1, 10000) > 0) {
+      char c;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+      error = "Xvfb did not start";
+      stop();
+      return false;
+    }
+    display_ = ":" + number;
+    return true;
   }
   void stop() {
     if (pid_ > 0) {
@@ -303,7 +299,7 @@ class WindowTest : public ::testing::Test {
     platform::Machine& pc = platform::reset_pc(adapter);
     std::string error;
     driver_ = open(adapter, error);
-    EXPECT_TRUE(driver_) << error;
+    EXPECT_TRUE(driver_) << error << " (adapter " << static_cast<int>(adapter) << ")";
     return pc;
   }
   // Hands over one key so that the driver shows the screen and returns.
