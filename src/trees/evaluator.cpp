@@ -8,10 +8,12 @@
 namespace trees::detail {
 namespace {
 
-// One loop runs the steps; a check after every operation that can leave the finite
-// numbers ends it with ok = 0. The loop without library calls keeps everything in
-// scratch registers; at the first step that calls the library it hands over to the
-// loop with calls, which runs the rest.
+// The steps run in one loop. A non-finite number stays non-finite through +, -, * and
+// most functions, so only the end and the steps where it could turn finite again (a
+// divisor, a power, exp(-inf) = 0, atn(inf)) look at their operands; a failure ends the
+// run with ok = 0. The loop without library calls keeps everything in scratch
+// registers; at the first step that calls the library it hands over to the loop with
+// calls, which runs the rest.
 template <bool kCalls>
 void run(const Step* s, double acc, double* sp, const double* slots, double& r, int& ok) noexcept;
 
@@ -23,7 +25,7 @@ void run(const Step* s, double acc, double* sp, const double* slots, double& r, 
 
 // Aligned: without, the speed of its loop varied by half with where the linker put it.
 [[gnu::noinline, gnu::aligned(64)]] void run_with_calls(const Step* s, double acc, double* sp, const double* slots,
-                                      double& r, int& ok) noexcept {
+                                                         double& r, int& ok) noexcept {
   run<true>(s, acc, sp, slots, r, ok);
 }
 
@@ -32,53 +34,69 @@ inline void run(const Step* s, double acc, double* sp, const double* slots, doub
   for (;; ++s) {
     switch (s->op) {
       case Op::end:
+        if (failed(acc)) break;
         if (!round10_fast(acc, r)) return finish_exact(acc, r, ok);
         ok = 1;
         return;
-      case Op::fail: ok = 0; return;
+      case Op::fail: break;
       case Op::load:
         *++sp = acc;
         acc = slots[s->a];
         continue;
       case Op::neg: acc = 0 - acc; continue;
       case Op::abs: acc = std::fabs(acc); continue;
-      case Op::add: acc = *sp-- + acc; break;
-      case Op::sub: acc = *sp-- - acc; break;
-      case Op::mul: acc = *sp-- * acc; break;
-      case Op::div: acc = *sp-- / acc; break;
-      case Op::add_m: acc = acc + slots[s->a]; break;
-      case Op::sub_m: acc = acc - slots[s->a]; break;
-      case Op::mul_m: acc = acc * slots[s->a]; break;
-      case Op::div_m: acc = acc / slots[s->a]; break;
-      case Op::rsub_m: acc = slots[s->a] - acc; break;
-      case Op::rdiv_m: acc = slots[s->a] / acc; break;
-      case Op::square: acc = acc * acc; break;
-      case Op::add_mm: *++sp = acc; acc = slots[s->a] + slots[s->b]; break;
-      case Op::sub_mm: *++sp = acc; acc = slots[s->a] - slots[s->b]; break;
-      case Op::mul_mm: *++sp = acc; acc = slots[s->a] * slots[s->b]; break;
-      case Op::div_mm: *++sp = acc; acc = slots[s->a] / slots[s->b]; break;
-      case Op::square_m: *++sp = acc; acc = slots[s->a] * slots[s->a]; break;
+      case Op::add: acc = *sp-- + acc; continue;
+      case Op::sub: acc = *sp-- - acc; continue;
+      case Op::mul: acc = *sp-- * acc; continue;
+      case Op::div:
+        if (failed(acc)) break;
+        acc = *sp-- / acc;
+        continue;
+      case Op::add_m: acc = acc + slots[s->a]; continue;
+      case Op::sub_m: acc = acc - slots[s->a]; continue;
+      case Op::mul_m: acc = acc * slots[s->a]; continue;
+      case Op::div_m: acc = acc / slots[s->a]; continue;  // a slot divisor is finite
+      case Op::rsub_m: acc = slots[s->a] - acc; continue;
+      case Op::rdiv_m:
+        if (failed(acc)) break;
+        acc = slots[s->a] / acc;
+        continue;
+      case Op::square: acc = acc * acc; continue;
+      case Op::add_mm: *++sp = acc; acc = slots[s->a] + slots[s->b]; continue;
+      case Op::sub_mm: *++sp = acc; acc = slots[s->a] - slots[s->b]; continue;
+      case Op::mul_mm: *++sp = acc; acc = slots[s->a] * slots[s->b]; continue;
+      case Op::div_mm: *++sp = acc; acc = slots[s->a] / slots[s->b]; continue;
+      case Op::square_m: *++sp = acc; acc = slots[s->a] * slots[s->a]; continue;
       // The library routines (sqrt too: it may set errno).
       case Op::sqr:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = std::sqrt(acc);
-        break;
+        continue;
       case Op::pow:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        if (failed(acc) || failed(*sp)) break;
         acc = power(*sp--, acc);
-        break;
+        continue;
       case Op::pow_m:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        if (failed(acc)) break;
         acc = power(acc, slots[s->a]);
-        break;
+        continue;
       case Op::rpow_m:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        if (failed(acc)) break;
         acc = power(slots[s->a], acc);
-        break;
+        continue;
       case Op::exp:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        if (failed(acc)) break;
         acc = op_exp(acc);
-        break;
+        continue;
+      case Op::atn:
+        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
+        if (failed(acc)) break;
+        acc = std::atan(acc);
+        continue;
       case Op::sin:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = std::sin(acc);
@@ -87,40 +105,35 @@ inline void run(const Step* s, double acc, double* sp, const double* slots, doub
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = std::cos(acc);
         continue;
-      case Op::atn:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = std::atan(acc);
-        continue;
       case Op::tan:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = op_tan(acc);
-        break;
+        continue;
       case Op::cot:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = op_cot(acc);
-        break;
+        continue;
       case Op::sec:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = op_sec(acc);
-        break;
+        continue;
       case Op::csc:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = op_csc(acc);
-        break;
+        continue;
       case Op::asin:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = op_asin(acc);
-        break;
+        continue;
       case Op::log:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
         acc = op_log(acc);
-        break;
+        continue;
       default: __builtin_unreachable();  // spares the jump table its range check
     }
-    if (failed(acc)) {
-      ok = 0;
-      return;
-    }
+    // Only a failure leaves the switch.
+    ok = 0;
+    return;
   }
 }
 

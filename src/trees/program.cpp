@@ -1,7 +1,7 @@
 // The evaluator's program, built once per term from the postfix program. With folding
 // on, a constant subterm becomes one constant, a leaf operand of a two-operand
-// operation is taken straight from its slot, and a power with the constant exponent 2
-// becomes a square. Each operation still gets the same operands in the same places, so
+// operation is taken straight from its slot, a sign of a leaf becomes 0 - leaf, and a
+// power with the constant exponent 2 becomes a square. Each operation still gets the same operands in the same places, so
 // the results are exactly those of the plain program.
 
 #include <algorithm>
@@ -105,7 +105,6 @@ class Builder {
   void emit(Op op, std::uint32_t a = 0, std::uint32_t b = 0) {
     st_.steps.push_back({op, a, b});
     switch (op) {
-      case Op::load:
       case Op::div_m:
       case Op::pow_m:
       case Op::rpow_m: check_if_variable(a); break;

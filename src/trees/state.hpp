@@ -65,8 +65,8 @@ struct State {
   bool fold = true;  // constant folding and fused steps when the program is built
   // Evaluator
   // The arguments value checks for finiteness on entry (bit 0 x, bit 1 y, bit 2 z): those
-  // the program reads where a non-finite number need not give a non-finite result (a
-  // load, a divisor, a power). Elsewhere the check after the step catches it.
+  // the program reads from a slot where a non-finite number need not give a non-finite
+  // result (a divisor, a power). Everywhere else the evaluator's own checks catch it.
   unsigned checked_vars = 0;
   std::vector<Step> steps{{Op::fail, 0, 0}, {Op::end, 0, 0}};
   std::vector<double> slots = std::vector<double>(kFirstConstSlot);  // value writes x, y, z
