@@ -82,7 +82,19 @@ TEST_F(TreesTest, UndefinedPointsLeaveTheResultAlone) {
       {"0*x", std::numeric_limits<double>::quiet_NaN(), 0, 0, 0},
       {"x^0", std::numeric_limits<double>::infinity(), 0, 0, 0},
       {"atn(x)", std::numeric_limits<double>::infinity(), 0, 0, 0},
-      {"1/(1/x)", 0, 0, 0, 0},  // an infinity in between fails, though 1/inf is 0
+      // An infinity in between fails, also where the rest of the term would make it
+      // finite again.
+      {"1/(1/x)", 0, 0, 0, 0},
+      {"1/(1/x+1)", 0, 0, 0, 0},
+      {"exp(-(x*x))", 1e200, 0, 0, 0},
+      {"atn(x*x)", 1e200, 0, 0, 0},
+      {"(x*x)^0", 1e200, 0, 0, 0},
+      {"0^(x*x)", 1e200, 0, 0, 0},
+      {"2/(x*x)*0", 1e200, 0, 0, 0},
+      {"exp(-x)", std::numeric_limits<double>::infinity(), 0, 0, 0},
+      {"2^x", -std::numeric_limits<double>::infinity(), 0, 0, 0},
+      {"x/y", 1, std::numeric_limits<double>::infinity(), 0, 0},
+      {"atn(tan(x))", 1.5707963268, 0, 0, 0},
       {"0*(1/x)", 0, 0, 0, 0},
       {"exp(1/x)", -0.0, 0, 0, 0},
       {"1/0", 0, 0, 0, 0},       // constant subterms that fail are not folded away
