@@ -28,7 +28,7 @@
 
 #include "platform/keys.hpp"
 #include "platform/machine.hpp"
-#include "platform/png_read.hpp"
+#include "support/png_read.hpp"
 #include "platform/render.hpp"
 
 extern char** environ;

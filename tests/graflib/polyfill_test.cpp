@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graflib/graflib.hpp"
-#include "graflib/reference_image.hpp"
+#include "support/reference_image.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/machine.hpp"
 #include "runtime/array.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "graflib/graflib.hpp"
-#include "graflib/reference_image.hpp"
+#include "support/reference_image.hpp"
 #include "grid/grid.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/machine.hpp"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "platform/font.hpp"
 #include "platform/machine.hpp"
-#include "platform/png_read.hpp"
+#include "support/png_read.hpp"
+#include "support/reference_image.hpp"
 
 namespace platform {
 namespace {
@@ -293,29 +293,7 @@ void sample_screen(Video& video) {
 void compare_with_reference(Adapter adapter, const std::string& name) {
   Machine& pc = reset_pc(adapter);
   sample_screen(pc.video);
-  const Image actual = render_screen(pc.video);
-  const std::string path = std::string(RECHNIKA_TEST_DATA) + "/" + name;
-  std::string error;
-  if (std::getenv("RECHNIKA_UPDATE_REFERENCES") != nullptr) {
-    ASSERT_TRUE(write_png(actual, path, error)) << error;
-  }
-  Image expected;
-  ASSERT_TRUE(testing_png::read_png(path, expected, error)) << error;
-  ASSERT_EQ(actual.width, expected.width);
-  ASSERT_EQ(actual.height, expected.height);
-  int differing = 0, first_x = -1, first_y = -1;
-  for (int y = 0; y < actual.height; ++y) {
-    for (int x = 0; x < actual.width; ++x) {
-      if (actual.at(x, y) == expected.at(x, y)) continue;
-      if (differing++ == 0) first_x = x, first_y = y;
-    }
-  }
-  if (differing != 0) {
-    const std::string out = ::testing::TempDir() + name;
-    write_png(actual, out, error);
-    ADD_FAILURE() << differing << " pixels differ from " << name << ", the first at " << first_x
-                  << "," << first_y << "; this run's image is " << out;
-  }
+  testing_png::expect_image_matches(render_screen(pc.video), name);
 }
 
 TEST(RenderReference, EgaTextScreen) { compare_with_reference(Adapter::ega, "render_text_ega.png"); }

@@ -9,13 +9,12 @@
 #include <string>
 
 #include "platform/machine.hpp"
-#include "platform/png_read.hpp"
+#include "support/png_read.hpp"
 #include "platform/render.hpp"
 
 namespace testing_png {
 
-inline void expect_screen_matches(const std::string& name) {
-  const platform::Image actual = platform::render_screen(platform::pc().video);
+inline void expect_image_matches(const platform::Image& actual, const std::string& name) {
   const std::string path = std::string(RECHNIKA_TEST_DATA) + "/" + name;
   std::string error;
   if (std::getenv("RECHNIKA_UPDATE_REFERENCES") != nullptr) {
@@ -38,6 +37,11 @@ inline void expect_screen_matches(const std::string& name) {
     ADD_FAILURE() << differing << " pixels differ from " << name << ", the first at " << first_x
                   << "," << first_y << "; this run's image is " << out;
   }
+}
+
+// What the screen of the current machine shows.
+inline void expect_screen_matches(const std::string& name) {
+  expect_image_matches(platform::render_screen(platform::pc().video), name);
 }
 
 }  // namespace testing_png
