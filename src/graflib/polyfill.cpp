@@ -76,13 +76,30 @@ void polyfill(const runtime::NumArray& polygon) {
   // a strongly oscillating outline keeps all its crossings.
   std::vector<double> crossings;
   crossings.reserve(20);
-  for (double h = vmin + 1; h <= vmax - 1; h += 8) {
+  // A hatch line lies on X + Y = sqrt(2) v (within a pixel), so only the lines with v
+  // between about 0 and (hp + vp) / sqrt(2) can light a pixel of the window. Lines beyond
+  // are skipped, keeping the 8-pixel spacing: a vertex far outside (an area under a steep
+  // curve drawn in a small range) would otherwise cost a line per 8 pixels of its
+  // distance, and beyond 2^53 pixels the step of 8 would no longer move on at all.
+  const double first_visible = -2, last_visible = c * (hp + vp) + 2;
+  double first = vmin + 1;
+  if (first < first_visible) {
+    double phase = std::fmod(first - first_visible, 8.0);
+    if (phase < 0) phase += 8;
+    first = first_visible + phase;
+  }
+  const double last = std::min(vmax - 1, last_visible);
+  for (double h = first; h <= last; h += 8) {
     // 4.1 Crossings; a flat edge lying on the hatch line is made to count once.
     crossings.clear();
     for (Edge& e : edges) {
       if (e.v_low == h && e.v_high == h) e.v_high += 0.01;
       if (e.v_low <= h && h < e.v_high) {
-        crossings.push_back(e.u_low + (h - e.v_low) * (e.u_high - e.u_low) / (e.v_high - e.v_low));
+        // From the nearer end: an end far outside the window would swamp the crossing
+        // with its rounding.
+        const double slope = (e.u_high - e.u_low) / (e.v_high - e.v_low);
+        crossings.push_back(h - e.v_low <= e.v_high - h ? e.u_low + (h - e.v_low) * slope
+                                                        : e.u_high + (h - e.v_high) * slope);
       }
     }
     // 4.2, 4.3 Sorted, in pairs; an odd last crossing stays unpaired. Each piece is kept

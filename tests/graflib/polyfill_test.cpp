@@ -139,6 +139,40 @@ TEST_F(Polyfill, HatchLinesWithMoreThanTwentyCrossingsAreComplete) {
   }
 }
 
+TEST_F(Polyfill, PolygonsReachingFarOutsideTheWindowAreHatchedWhereTheyShow) {
+  // An area under a steep curve drawn in a small range: one vertex lies far above or far
+  // below the window. The hatch inside the window is that of the part that shows.
+  video().set_coords({0, 583, 0, 272});
+  graflib::polyfill(polygon({{100, 50}, {300, 50}, {300, 400}, {100, 400}}));
+  const std::vector<std::uint8_t> cut = video().frame();
+  ASSERT_GT(lit_pixels(), 1000);
+
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, double>> vertices;
+  } cases[] = {
+      {"a vertex far above", {{100, 50}, {300, 50}, {300, 1e20}, {100, 1e20}}},
+      {"a vertex beyond every whole number of pixels", {{100, 50}, {300, 50}, {300, 1e300}, {100, 1e300}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    video().set_coords({0, 583, 0, 272});
+    graflib::polyfill(polygon(c.vertices));
+    EXPECT_TRUE(video().frame() == cut) << c.what;
+  }
+
+  // Far below, the hatch lines keep their spacing and stay inside the polygon.
+  SetUp();
+  video().set_coords({0, 583, 0, 272});
+  graflib::polyfill(polygon({{100, -1e20}, {300, -1e20}, {300, 150}, {100, 150}}));
+  int inside = 0, outside = 0;
+  for (int y = 0; y <= 272; ++y)
+    for (int x = 0; x <= 583; ++x)
+      if (video().pixel_at(x, y) != 0) (x > 100 && x < 300 && y < 150 ? inside : outside) += 1;
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 1000);
+}
+
 TEST(PolyfillReference, HatchedPolygon) {
   platform::reset_pc(platform::Adapter::ega);
   graflib::initialize();
