@@ -7,12 +7,15 @@
 #include "iolib/cell_area.hpp"
 #include "iolib/format_image.hpp"
 #include "iolib/iolib.hpp"
+#include "iolib/text_cursor.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 
 namespace input {
 namespace {
+
+using iolib::print_at;
 
 using namespace platform::cp437::literals;
 
@@ -28,13 +31,6 @@ ImageSpan find_image(std::string_view prompt) {
   const std::size_t b = prompt.find_last_of('#');
   if (a == std::string_view::npos || b == std::string_view::npos || b < a) return {0, 0, false};
   return {a, b, true};
-}
-
-// PRINT at a text position of the current window.
-void print_at(platform::Video& v, int row, int col, std::string_view s) {
-  if (s.empty()) return;
-  v.set_cursor(row, col);
-  for (char c : s) v.put_char(static_cast<std::uint8_t>(c));
 }
 
 // The field's content in a graphics mode: its cells cleared, then the content printed

@@ -6,6 +6,7 @@
 
 #include "iolib/cell_area.hpp"
 #include "iolib/iolib.hpp"
+#include "iolib/text_cursor.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
@@ -26,11 +27,6 @@ std::string box_line(const std::string& message) {
   std::string line = std::string(pad, ' ') + message + std::string(kWidth, ' ');
   line.resize(kWidth);
   return line;
-}
-
-void print_at(platform::Video& v, int row, int col, std::string_view s) {
-  v.set_cursor(row, col);
-  for (char c : s) v.put_char(static_cast<std::uint8_t>(c));
 }
 
 }  // namespace

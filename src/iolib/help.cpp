@@ -5,6 +5,7 @@
 #include <string>
 
 #include "iolib/iolib.hpp"
+#include "iolib/text_cursor.hpp"
 #include "iolib/window_visit.hpp"
 #include "iolib/state.hpp"
 #include "platform/cp437.hpp"
@@ -43,12 +44,6 @@ std::array<std::string, kLegendLines> read_legend() {
   std::array<std::string, kLegendLines> legend;
   for (std::string& l : legend) l = data.read_text();
   return legend;
-}
-
-// PRINT with the text cursor of the current window.
-void print_at(platform::Video& v, int row, int col, std::string_view s) {
-  v.set_cursor(row, col);
-  for (char c : s) v.put_char(static_cast<std::uint8_t>(c));
 }
 
 // Draws the box in the graphics mode, window 0 selected with the cell coordinates, from

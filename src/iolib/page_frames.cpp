@@ -3,6 +3,7 @@
 #include <string>
 
 #include "iolib/iolib.hpp"
+#include "iolib/text_cursor.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 
@@ -42,13 +43,6 @@ const std::string& help_note() {
   return note;
 }
 
-// PRINT at a row of window 0 with the text cursor.
-void print_at(int row, int col, std::string_view s) {
-  platform::Video& v = platform::pc().video;
-  v.set_cursor(row, col);
-  for (char c : s) v.put_char(static_cast<std::uint8_t>(c));
-}
-
 }  // namespace
 
 void text(std::string_view title, int paging_mode) {
@@ -79,11 +73,11 @@ void graphik(std::string_view title) {
   v.set_coords({0, w - 1, 0, h - 1});
 
   const FrameLines& f = lines();
-  print_at(1, 1, f.top);
-  print_at(2, 1, title_line(title));
-  print_at(2, kHelpColumn, help_note());
-  print_at(3, 1, f.separator);
-  print_at(4, 1, f.side);
+  print_at(v, 1, 1, f.top);
+  print_at(v, 2, 1, title_line(title));
+  print_at(v, 2, kHelpColumn, help_note());
+  print_at(v, 3, 1, f.separator);
+  print_at(v, 4, 1, f.side);
 
   // Row 4 as a picture, copied into rows 5 to 24 (pixel rows count from the bottom).
   const int ch = v.geometry().cell_h;
@@ -92,7 +86,7 @@ void graphik(std::string_view title) {
   for (int row = 5; row <= 24; ++row) v.show(side, 0, row_bottom(row), platform::ShowMode::copy);
   // The bottom line stands on row 24 without a line end, so window 0 never scrolls even
   // where the screen holds only 24 whole rows.
-  print_at(24, 1, f.bottom);
+  print_at(v, 24, 1, f.bottom);
 
   setscr(1);
   v.clear_window();
