@@ -139,7 +139,9 @@ std::string from_utf8(std::string_view utf8) {
       utf8.remove_prefix(1);
       continue;
     }
-    auto b = from_unicode(step.cp);
+    // ASCII is the same byte in both, the control characters (line ends, tabs) too.
+    auto b = step.cp < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(step.cp))
+                            : from_unicode(step.cp);
     out.push_back(b ? static_cast<char>(*b) : '?');
     utf8.remove_prefix(step.length);
   }

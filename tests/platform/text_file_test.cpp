@@ -46,6 +46,8 @@ TEST_F(TextFiles, LineFormsAndCodePages) {
       {"x\x1Ay\nz", {"x"}},                // byte 26 ends the file
       {"a\tb\t\tc", {"a       b               c"}},
       {"Gr\xC3\xB6\xC3\x9F" "e", {"Gr\x94\xE1" "e"}},   // UTF-8 text becomes code page 437
+      // and keeps its line ends and tabs
+      {"Gr\xC3\xB6\xC3\x9F" "e\r\nzwei\tZeilen\n", {"Gr\x94\xE1" "e", "zwei    Zeilen"}},
       {"Gr\x94\xE1" "e", {"Gr\x94\xE1" "e"}},           // code page 437 stays
   };
   for (const Case& c : cases) {
