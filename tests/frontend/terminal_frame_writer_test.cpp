@@ -56,6 +56,33 @@ TEST(TerminalFrames, SixelWhereTheTerminalShowsIt) {
   EXPECT_EQ(count(out, "\x1BP"), 0);
 }
 
+TEST(TerminalFrames, TheTextCursorShowsOnAPicture) {
+  // The editor on a graphics page: the cursor is an overlay in the picture, never a part
+  // of the frame buffer.
+  platform::Video& v = graphics_page();
+  Capabilities caps;
+  caps.sixel = true;
+  FrameWriter frames(caps, ColorMode::truecolor);
+  auto picture = [&] {
+    std::string out;
+    frames.render(v, kPixelTerminal, out);
+    const auto from = out.find("\x1BP");
+    return from == std::string::npos ? std::string() : out.substr(from);
+  };
+  const std::string without = picture();
+  ASSERT_FALSE(without.empty());
+  const std::vector<std::uint8_t> frame = v.frame();
+  v.set_cursor(5, 20);
+  v.show_cursor(true);
+  const std::string at_5_20 = picture();
+  EXPECT_NE(at_5_20, without);
+  v.set_cursor(6, 20);
+  EXPECT_NE(picture(), at_5_20);
+  v.show_cursor(false);
+  EXPECT_EQ(picture(), without);
+  EXPECT_TRUE(v.frame() == frame);
+}
+
 TEST(TerminalFrames, UnicodeWithoutPixelsOrCellSize) {
   platform::Video& v = graphics_page();
   Capabilities caps;

@@ -123,7 +123,9 @@ void FrameWriter::render_image(const platform::Video& video, const TerminalSize&
   const int rows = protocol_ == PixelProtocol::sixel ? std::min(platform::kRows, size.rows - 1)
                                                      : platform::kRows;
   const PixelSize target = picture_size(cw, ch, rows);
-  const IndexedImage picture = resample(page_of(video).image, target.width, target.height);
+  GraphicsPage page = page_of(video);
+  add_cursor(video, page);
+  const IndexedImage picture = resample(page.image, target.width, target.height);
   out += "\x1B[H";  // cursor to the top left, where the picture goes
   if (protocol_ == PixelProtocol::sixel) {
     if (!image_shown_) out += "\x1B[?8452h";  // cursor beside the image afterwards

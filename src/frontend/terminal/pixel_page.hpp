@@ -29,6 +29,10 @@ struct GraphicsPage {
 };
 
 GraphicsPage page_of(const platform::Video& video);
+// The visible text cursor drawn over the page, as on the window's screen: the two last
+// pixel rows of its cell in the complementary colour index. The frame buffer is not
+// touched. Nothing when the cursor is off.
+void add_cursor(const platform::Video& video, GraphicsPage& page);
 
 // The size of the picture on a terminal whose cells are cell_w x cell_h pixels: the
 // largest 4:3 rectangle (the PC monitor's shape) within 80 columns and `rows` rows.
