@@ -110,20 +110,11 @@ Image render_graphics(const Video& video) {
     image.rgb[3 * i + 1] = c.g;
     image.rgb[3 * i + 2] = c.b;
   }
-  if (video.cursor_shown()) {
-    // Drawn over the frame, never into it: the pixels of the underline show the
-    // complementary colour index, so the cursor stands out on any picture.
-    const Geometry g = video.geometry();
-    const int x0 = (video.cursor_screen_col() - 1) * g.cell_w;
-    const int y0 = (video.cursor_screen_row() - 1) * g.cell_h;
-    for (int y = y0 + g.cell_h - 2; y < y0 + g.cell_h; ++y) {
-      if (y < 0 || y >= video.height()) continue;
-      for (int x = x0; x < x0 + g.cell_w; ++x) {
-        if (x < 0 || x >= video.width()) continue;
-        put(image, x, y, colours[(video.frame_pixel(x, y) ^ 0x0F) & 0x0F]);
-      }
-    }
-  }
+  // The pixels of the cursor's underline show the complementary colour index, so the
+  // cursor stands out on any picture.
+  for_each_cursor_pixel(video, [&](int x, int y) {
+    put(image, x, y, colours[(video.frame_pixel(x, y) ^ 0x0F) & 0x0F]);
+  });
   return image;
 }
 

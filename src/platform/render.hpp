@@ -47,6 +47,24 @@ Rgb pixel_colour(const Video& video, std::uint8_t index);
 // The visible text cursor is drawn as an underline in its cell when switched on.
 Image render_screen(const Video& video);
 
+// The pixels of the visible text cursor in a graphics mode, drawn over the picture and
+// never into the frame buffer: the two last pixel rows of its cell, clipped to the
+// screen. Calls put(x, y) for each, rows from the top; nothing when the cursor is off.
+template <typename Put>
+void for_each_cursor_pixel(const Video& video, Put put) {
+  if (!video.cursor_shown()) return;
+  const Geometry g = video.geometry();
+  const int x0 = (video.cursor_screen_col() - 1) * g.cell_w;
+  const int y0 = (video.cursor_screen_row() - 1) * g.cell_h;
+  for (int y = y0 + g.cell_h - 2; y < y0 + g.cell_h; ++y) {
+    if (y < 0 || y >= video.height()) continue;
+    for (int x = x0; x < x0 + g.cell_w; ++x) {
+      if (x < 0 || x >= video.width()) continue;
+      put(x, y);
+    }
+  }
+}
+
 // Writes an 8-bit RGB PNG. Returns false and sets `error` when the file cannot be written.
 bool write_png(const Image& image, const std::string& path, std::string& error);
 

@@ -20,15 +20,11 @@ GraphicsPage page_of(const platform::Video& video) {
 }
 
 void add_cursor(const platform::Video& video, GraphicsPage& page) {
-  if (!video.cursor_shown()) return;
   IndexedImage& im = page.image;
-  const int x0 = (video.cursor_screen_col() - 1) * page.cell_w;
-  const int y0 = (video.cursor_screen_row() - 1) * page.cell_h;
-  for (int y = std::max(y0 + page.cell_h - 2, 0); y < std::min(y0 + page.cell_h, im.height); ++y)
-    for (int x = std::max(x0, 0); x < std::min(x0 + page.cell_w, im.width); ++x) {
-      std::uint8_t& p = im.pixels[static_cast<std::size_t>(y * im.width + x)];
-      p = static_cast<std::uint8_t>(p ^ 0x0F);
-    }
+  platform::for_each_cursor_pixel(video, [&](int x, int y) {
+    std::uint8_t& p = im.pixels[static_cast<std::size_t>(y * im.width + x)];
+    p = static_cast<std::uint8_t>(p ^ 0x0F);
+  });
 }
 
 PixelSize picture_size(int cell_w, int cell_h, int rows) {

@@ -29,9 +29,8 @@ struct GraphicsPage {
 };
 
 GraphicsPage page_of(const platform::Video& video);
-// The visible text cursor drawn over the page, as on the window's screen: the two last
-// pixel rows of its cell in the complementary colour index. The frame buffer is not
-// touched. Nothing when the cursor is off.
+// The visible text cursor drawn over the page as render_screen draws it: its pixels in
+// the complementary colour index. The frame buffer is not touched.
 void add_cursor(const platform::Video& video, GraphicsPage& page);
 
 // The size of the picture on a terminal whose cells are cell_w x cell_h pixels: the
