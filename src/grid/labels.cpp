@@ -113,9 +113,10 @@ std::string standard(double v, double len) {
 }  // namespace
 
 std::vector<std::string> makemarks(double log, double a, double b, double step, double len) {
-  const double count = std::round((b - a) / step) + 1;
+  // A range wider than the doubles reach (-1e308 to 1e308) is an overflow, not a count.
+  const double count = std::round(runtime::sub(b, a) / step) + 1;
   std::vector<std::string> labels;
-  if (!(count >= 1)) return labels;
+  if (!(count >= 1) || !std::isfinite(count)) return labels;
   labels.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i <= static_cast<int>(count); ++i) {
     double v = a + (i - 1) * step;

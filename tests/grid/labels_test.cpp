@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/grid.hpp"
+#include "runtime/error.hpp"
 
 namespace {
 
@@ -54,6 +55,15 @@ TEST_F(Labelling, OneLabelPerTickAndPowersOfTenOnLogarithmicAxes) {
   EXPECT_EQ(grid::makemarks(0, 0.1, 0.3, 0.05, 9), (Labels{".1", ".15", ".2", ".25", ".3"}));
   EXPECT_EQ(grid::makemarks(1, -1, 2, 1, 9), (Labels{".1", "1", "10", "100"}));
   EXPECT_EQ(grid::makemarks(1, -10, 10, 10, 9), (Labels{"1e-10", "1", "1e10"}));
+}
+
+TEST_F(Labelling, ARangeBeyondTheDoublesIsAnOverflow) {
+  try {
+    grid::makemarks(0, -1e308, 1e308, 2e307, 8);
+    FAIL() << "no error";
+  } catch (const runtime::Error& e) {
+    EXPECT_EQ(e.number(), 1000);
+  }
 }
 
 TEST_F(Labelling, ThinmarksLeavesOutEverySecondLabelOfALinearAxis) {
