@@ -52,6 +52,7 @@ Video::Video(Adapter adapter)
              0) {
   windows_[0].open = true;
   place(windows_[0]);
+  labels_.fill(Cell{0, 0});
 }
 
 // --- modes ---------------------------------------------------------------------------
@@ -73,6 +74,7 @@ void Video::set_mode(std::string_view name) {
   mode_ = std::string(granted);
   geometry_ = geometry_of(mode_);
   text_.clear(7);
+  labels_.fill(Cell{0, 0});
   std::fill(frame_.begin(), frame_.end(), std::uint8_t{0});
   for (Window& w : windows_) {
     w.row = 1;
@@ -217,6 +219,7 @@ void Video::scroll_area() {
   const int c0 = area_screen_col(w);
   text_.scroll_up(r0, c0, r0 + rows - 1, c0 + cols - 1, text_attr());
   if (graphics()) {
+    forget_labels(window_rect());
     const Geometry g = geometry();
     const PixelRect wr = window_rect();
     const int span = cols * g.cell_w;
@@ -349,8 +352,26 @@ void Video::blank_record(PixelRect r) {
   const int c1 = (std::min(r.right, width() - 1) + 1) / g.cell_w - 1;
   const int r0 = (std::max(r.top, 0) + g.cell_h - 1) / g.cell_h;
   const int r1 = (std::min(r.bottom, height() - 1) + 1) / g.cell_h - 1;
+  forget_labels(r);
   if (c0 > c1 || r0 > r1) return;
   text_.clear_rect(r0 + 1, c0 + 1, r1 + 1, c1 + 1, text_attr());
+}
+
+void Video::forget_labels(PixelRect r) {
+  const Geometry g = geometry();
+  for (int row = 0; row < kRows; ++row) {
+    const int cy = row * g.cell_h + g.cell_h / 2;
+    if (cy < r.top || cy > r.bottom) continue;
+    for (int col = 0; col < kColumns; ++col) {
+      const int cx = col * g.cell_w + g.cell_w / 2;
+      if (cx >= r.left && cx <= r.right) labels_[static_cast<std::size_t>(row * kColumns + col)] = Cell{0, 0};
+    }
+  }
+}
+
+Cell Video::label(int row, int col) const {
+  if (row < 1 || row > kRows || col < 1 || col > kColumns) return Cell{0, 0};
+  return labels_[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
 }
 
 }  // namespace platform

@@ -191,6 +191,13 @@ class Video {
   // Colour index at a point of the current window; 0 outside it.
   std::uint8_t pixel_at(double x, double y) const;
 
+  // Characters shown by exclusive or or by or at a point (the labels beside axes), for
+  // front ends without pixels: ch is 0 where a cell holds none. Such shows leave the text
+  // record alone; a second exclusive or of the same text takes its label away again, and
+  // clearing pixels, copying a picture over them or a mode switch take the labels there
+  // with them. Rows and columns are 1-based.
+  Cell label(int row, int col) const;
+
   // Counts every change of what the screen shows (cells, pixels, mode, cursor), so that a
   // front end can tell whether to redraw.
   std::uint64_t generation() const { return generation_; }
@@ -241,14 +248,18 @@ class Video {
   // with bg first. Clipped to clip.
   void draw_glyph(std::uint8_t ch, int x, int top, int fg, int bg, bool opaque,
                   PixelRect clip);
-  // Blanks the record cells lying wholly inside r.
+  // Blanks the record cells lying wholly inside r, and the labels of the cells whose
+  // centre lies inside r.
   void blank_record(PixelRect r);
+  void forget_labels(PixelRect r);
+  void show_labels(const Picture& p, int left, int top, ShowMode mode);
   void fill_abs(PixelRect r, int colour);
 
   Adapter adapter_;
   std::string mode_;
   Geometry geometry_;  // of mode_
   TextScreen text_;
+  std::array<Cell, kRows * kColumns> labels_{};  // ch 0: no label in the cell
   std::vector<std::uint8_t> frame_;
   std::array<Window, kWindows> windows_{};
   int current_ = 0;

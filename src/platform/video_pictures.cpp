@@ -106,17 +106,30 @@ void Video::show(const Picture& p, double x, double y, ShowMode mode) {
   }
   ++generation_;
 
-  // A copy at a cell-aligned place puts the record cells back, those wholly inside the
-  // window.
-  if (mode != ShowMode::copy || p.record_cols <= 0 || p.record_rows <= 0 ||
+  // What the picture covers on the screen, inside the window: a copy takes the labels
+  // there away.
+  const PixelRect wr = window_rect();
+  const int shown_left = cv.left + sx, shown_top = cv.bottom_row - (sy + p.height - 1);
+  if (mode == ShowMode::copy)
+    forget_labels({std::max(shown_left, wr.left), std::max(shown_top, wr.top),
+                   std::min(shown_left + p.width - 1, wr.right),
+                   std::min(shown_top + p.height - 1, wr.bottom)});
+
+  if (p.record_cols <= 0 || p.record_rows <= 0 ||
       p.record.size() != static_cast<std::size_t>(p.record_cols) *
                              static_cast<std::size_t>(p.record_rows))
     return;
   const Geometry g = geometry();
-  const int left = cv.left + sx + p.record_dx;
-  const int top = cv.bottom_row - (sy + p.height - 1) + p.record_dy;
+  const int left = shown_left + p.record_dx;
+  const int top = shown_top + p.record_dy;
+  // Exclusive or and or at a point: the characters become labels of the nearest cells.
+  if (mode != ShowMode::copy) {
+    show_labels(p, left, top, mode);
+    return;
+  }
+  // A copy at a cell-aligned place puts the record cells back, those wholly inside the
+  // window.
   if (floor_mod(left, g.cell_w) != 0 || floor_mod(top, g.cell_h) != 0) return;
-  const PixelRect wr = window_rect();
   const int c0 = floor_div(left, g.cell_w);
   const int r0 = floor_div(top, g.cell_h);
   for (int rr = 0; rr < p.record_rows; ++rr) {
@@ -131,6 +144,30 @@ void Video::show(const Picture& p, double x, double y, ShowMode mode) {
         continue;
       text_.put(row + 1, col + 1,
                 p.record[static_cast<std::size_t>(rr * p.record_cols + cc)]);
+    }
+  }
+}
+
+// Pre: p carries record cells; (left, top) is where its first whole cell landed.
+void Video::show_labels(const Picture& p, int left, int top, ShowMode mode) {
+  const Geometry g = geometry();
+  const PixelRect wr = window_rect();
+  const int c0 = floor_div(left + g.cell_w / 2, g.cell_w);
+  const int r0 = floor_div(top + g.cell_h / 2, g.cell_h);
+  for (int rr = 0; rr < p.record_rows; ++rr) {
+    const int row = r0 + rr;
+    // A label's cell need only touch the window: its pixels were clipped to it anyway.
+    if (row < 0 || row >= kRows || (row + 1) * g.cell_h - 1 < wr.top || row * g.cell_h > wr.bottom)
+      continue;
+    for (int cc = 0; cc < p.record_cols; ++cc) {
+      const int col = c0 + cc;
+      if (col < 0 || col >= kColumns || (col + 1) * g.cell_w - 1 < wr.left ||
+          col * g.cell_w > wr.right)
+        continue;
+      const Cell c = p.record[static_cast<std::size_t>(rr * p.record_cols + cc)];
+      if (c.ch == ' ' || c.ch == 0) continue;
+      Cell& l = labels_[static_cast<std::size_t>(row * kColumns + col)];
+      l = mode == ShowMode::exclusive_or && l.ch == c.ch ? Cell{0, 0} : c;
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "iolib/iolib.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -66,6 +68,35 @@ TEST(Plottext, CombinesTheTextByExclusiveOrAndLeavesRowOneAlone) {
   EXPECT_EQ(lit(x0, y_bottom - 13, x0 + 15, y_bottom), 0);
   EXPECT_EQ(iolib::askscr(), 1);
   EXPECT_EQ(v.coords().right, 583);
+}
+
+// Front ends without pixels read the labels shown at points as text.
+TEST(Plottext, LeavesItsTextAsALabelForFrontEndsWithoutPixels) {
+  start(platform::Adapter::ega);
+  iolib::graphik("T");
+  platform::Video& v = platform::pc().video;
+  iolib::setscr(1);
+  v.set_coords({0, 583, 0, 272});
+  auto labels = [&](int row) {
+    std::string s;
+    for (int col = 1; col <= 80; ++col) s += v.label(row, col).ch != 0 ? static_cast<char>(v.label(row, col).ch) : '.';
+    return s;
+  };
+  // x 100 is pixel column 140 (cell column 18.5, so the label starts in column 19); the
+  // text's bottom at y 100 is pixel row 214 from the top, its cell row 15.
+  iolib::plottext(100, 100, "AB");
+  const std::string row15 = labels(15);
+  EXPECT_EQ(row15.substr(18, 2), "AB");
+  EXPECT_EQ(std::count_if(row15.begin(), row15.end(), [](char c) { return c != '.'; }), 2);
+  EXPECT_EQ(cells_text(15, 19, 2), "  ") << "the text record is left alone";
+  iolib::plottext(100, 100, "AB");  // the same text again takes it away
+  EXPECT_EQ(labels(15), std::string(80, '.'));
+  iolib::plottext(100, 100, "AB");
+  v.clear_window();
+  EXPECT_EQ(labels(15), std::string(80, '.'));
+  iolib::plottext(100, 100, "AB");
+  v.set_mode("EGAHIRES");
+  EXPECT_EQ(labels(15), std::string(80, '.'));
 }
 
 TEST(Highlight, WidensLinesOnlyInHires) {

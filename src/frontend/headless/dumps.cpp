@@ -11,8 +11,11 @@ namespace frontend::headless {
 std::string screen_text(const platform::Video& video) {
   std::string out;
   for (int row = 1; row <= platform::kRows; ++row) {
-    for (int col = 1; col <= platform::kColumns; ++col)
-      platform::cp437::append_utf8(out, platform::cp437::to_unicode(video.text().at(row, col).ch));
+    for (int col = 1; col <= platform::kColumns; ++col) {
+      std::uint8_t ch = video.text().at(row, col).ch;
+      if (ch == ' ' && video.label(row, col).ch != 0) ch = video.label(row, col).ch;
+      platform::cp437::append_utf8(out, platform::cp437::to_unicode(ch));
+    }
     out += '\n';
   }
   return out;

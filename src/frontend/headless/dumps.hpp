@@ -8,7 +8,8 @@
 namespace frontend::headless {
 
 // 25 lines, each exactly 80 characters of UTF-8 (trailing blanks kept), each ended by
-// a line feed. In a graphics mode: the characters printed at character positions.
+// a line feed. In a graphics mode: the characters printed at character positions, and
+// where none was printed, the labels shown at points (beside axes).
 std::string screen_text(const platform::Video& video);
 // 25 lines of 80 attribute bytes as two lower-case hex digits each.
 std::string screen_attributes(const platform::Video& video);
