@@ -7,6 +7,8 @@
 
 #include "frontend/terminal/frame_writer.hpp"
 #include "frontend/terminal/pixel_page.hpp"
+#include "iolib/iolib.hpp"
+#include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "terminal_emulator.hpp"
 
@@ -92,6 +94,25 @@ TEST(TerminalFrames, UnicodeWithoutPixelsOrCellSize) {
   frames.render(v, kPlainTerminal, out);
   EXPECT_EQ(count(out, "\x1BP"), 0);
   EXPECT_NE(out.find("\xE2\xA0"), std::string::npos);  // braille U+28xx
+}
+
+TEST(TerminalFrames, UnicodePagesShowTheLabelsBesideAxesAsText) {
+  platform::reset_pc(platform::Adapter::ega);
+  iolib::initialize();
+  iolib::init();
+  iolib::graphmode();
+  platform::Video& v = platform::pc().video;
+  v.set_coords({0, 639, 0, 349});
+  v.line(100, 100, 500, 100);
+  iolib::plottext(96, 150, "-10");  // its lower-left pixel at column 96, row 199 from the top
+  FrameWriter frames(Capabilities{}, ColorMode::truecolor);
+  std::string out;
+  frames.render(v, kPlainTerminal, out);
+  testing_emulator::Emulator screen;
+  screen.feed(out);
+  std::string row;
+  for (int c = 12; c < 15; ++c) platform::cp437::append_utf8(row, screen.at(13, c).ch);
+  EXPECT_EQ(row, "-10");
 }
 
 TEST(TerminalFrames, KittyReplacesThenDeletesTheOldImage) {
