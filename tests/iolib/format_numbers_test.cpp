@@ -7,6 +7,7 @@
 
 #include "iolib/number_format.hpp"
 #include "runtime/error.hpp"
+#include "support/error_of.hpp"
 
 namespace {
 
@@ -14,14 +15,7 @@ constexpr double kPi = 3.14159265358979;
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
-int error_of(void (*f)()) {
-  try {
-    f();
-  } catch (const runtime::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing_support::error_of;
 
 TEST(Xstr, WholeNumbersInFullOtherNumbersWithALeadingZero) {
   struct Case {

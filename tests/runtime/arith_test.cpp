@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include "support/error_of.hpp"
 
 namespace runtime {
 namespace {
@@ -19,14 +20,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::nan("");
 
 // The error number an operation raises, 0 when it returns.
-int error_of(const std::function<double()>& op) {
-  try {
-    op();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing_support::error_of;
 
 struct Binary {
   const char* name;

@@ -7,18 +7,12 @@
 
 #include <string>
 #include <vector>
+#include "support/error_of.hpp"
 
 namespace runtime {
 namespace {
 
-int error_of(auto op) {
-  try {
-    op();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing_support::error_of;
 
 // 1 .. 2 x 1 .. 2 holding 1 2 / 3 4.
 NumArray two_by_two() {

@@ -10,18 +10,12 @@
 #include <vector>
 
 #include "runtime/error.hpp"
+#include "support/error_of.hpp"
 
 namespace runtime {
 namespace {
 
-int error_of(auto op) {
-  try {
-    op();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing_support::error_of;
 
 TEST(DataLines, MaskLineReadInOrder) {
   DataReader data(R"(4,4,6,39,"Primzahlen von >###############","bis >###############","n","n",)");
