@@ -1,8 +1,8 @@
 #pragma once
 // Module mat1: the mathematical helpers of the paragraphs. Equation solvers for degree
-// up to four, linear systems by Cramer's rule and the rank, and the number helpers:
-// the table of the primes below 10000, the smallest divisor, gcd, number bases and
-// fraction arithmetic.
+// up to four, linear systems by Cramer's rule and the rank, the number helpers (the
+// table of the primes below 10000, the smallest divisor, gcd, number bases and fraction
+// arithmetic), and the polynomial routines with the numerical derivatives.
 //
 // Numbers are doubles. Solution lists are numeric vectors indexed from 1 that a solver
 // resizes to the number of solutions it returns (possibly 0).
@@ -79,5 +79,38 @@ std::string p_adisch_s(double n, double base);
 // other code 0/0), reduced, and laid out by the image. Raises 1000 (empty text) when the
 // result does not fit.
 std::string bruchari_s(std::string_view image, std::string_view u, std::string_view v, int op);
+
+// --- polynomials and derivatives --------------------------------------------------------
+// Polynomials are vectors with bounds 0 .. n, entry k the coefficient of x^k; the degree
+// is the upper bound.
+// r = p * q, bounds 0 .. m + n.
+void polynomprodukt(const runtime::NumArray& p, const runtime::NumArray& q, runtime::NumArray& r);
+// Long division p / q: quotient s and remainder t, both with bounds 0 .. m (the remainder
+// in entries 0 .. n - 1, the quotient in 0 .. m - n, the rest 0). A coefficient that
+// cancels to less than 1e-7 of what was subtracted from it becomes exactly 0. A divisor
+// of higher degree gives the quotient 0 and the remainder p. Pre: q(n) != 0.
+void polynomdivision(const runtime::NumArray& p, const runtime::NumArray& q, runtime::NumArray& s,
+                     runtime::NumArray& t);
+// The first derivative of the compiled term (trees) at x, with y = z = 0, from the values
+// at x - 0.001, x and x + 0.001: the central difference quotient where the slope keeps
+// its sign, 0 where it changes sign (an extremum). An undefined value raises 777
+// "Def-Lücke"; a change of sign with a step above 1e10 raises 778 "Knick".
+double abl1(double x);
+// The second derivative: abl1 at x - 0.001, x and x + 0.001 in the same way; errors of
+// abl1 pass through.
+double abl2(double x);
+// The direction (a, b, c) as the smallest whole-number triple: thousandths rounded half
+// up, a lone non-zero component as its sign, divided by the gcd, the first non-zero
+// component positive. A triple that rounds to 0 stays (0, 0, 0).
+void normiere(double& a, double& b, double& c);
+// The standard number texts of a, b and c right-aligned to the width w of the longest,
+// and w blanks.
+struct Formatted {
+  std::string blank;
+  std::string sa, sb, sc;
+};
+Formatted formatiere(double a, double b, double c);
+// w becomes the first of 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000 above it; 1000 when none is.
+void bereich(double& w);
 
 }  // namespace mat1
