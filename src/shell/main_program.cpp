@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "algebra/algebra.hpp"
+#include "analysis/analysis.hpp"
 #include "graflib/graflib.hpp"
 #include "grid/grid.hpp"
 #include "hugelib/hugelib.hpp"
@@ -25,7 +26,7 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 8> kInitialisers = {
+constexpr std::array<Initialiser, 9> kInitialisers = {
     menue::initialize,
     graflib::initialize,
     grid::initialize,
@@ -34,6 +35,7 @@ constexpr std::array<Initialiser, 8> kInitialisers = {
     hugelib::initialize,
     iolib::initialize,
     algebra::initialize,
+    analysis::initialize,
 };
 
 // The routine of every item of every folder, in menu order; nullptr until the
@@ -49,7 +51,7 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
     {},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
          //   koordinatensysteme, ebene, kugel, schnittpunkt, schnittgerade,
          //   schnittebene, schnittkreis
-    {},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
+    {{analysis::polynome}},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
     {},  // STOCHASTIK: stat, regres, kombi, bino, hyper (item 6 is disabled)
     {{algebra::lin_sys}},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
     {},  // ENDE
