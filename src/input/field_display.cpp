@@ -33,30 +33,6 @@ ImageSpan find_image(std::string_view prompt) {
   return {a, b, true};
 }
 
-// The field's content in a graphics mode: its cells cleared, then the content printed
-// plainly, inverted ("i") or underlined ("m").
-void show_graphics_field(platform::Video& v, int row, int col, int width, std::string_view text, char cls) {
-  const platform::Geometry g = v.geometry();
-  // Pixel coordinates of the current window, y from the top: cell (r, c) of its text
-  // area spans x (c-1)cw .. c cw-1 and y (r-1)ch .. r ch-1.
-  const platform::Coords own = v.coords();
-  v.set_coords({0, static_cast<double>(v.window_width() - 1), static_cast<double>(v.window_height() - 1), 0});
-  const double x1 = (col - 1) * g.cell_w;
-  const double x2 = (col - 1 + width) * g.cell_w - 1;
-  const double y1 = (row - 1) * g.cell_h;
-  const double y2 = row * g.cell_h - 1;
-  v.box(x1, y1, x2, y2, platform::BoxMode::clear);
-  print_at(v, row, col, text);
-  if (cls == 'i') {
-    const platform::Picture printed = v.keep(x1, y1, x2, y2);
-    v.box(x1, y1, x2, y2, platform::BoxMode::area);
-    v.show(printed, x1, y2, platform::ShowMode::exclusive_or);
-  } else if (cls == 'm') {
-    v.line(x1, y2, x2, y2);
-  }
-  v.set_coords(own);
-}
-
 }  // namespace
 
 void show(int row, int column, std::string_view prompt, std::string_view content, std::string_view cls) {
@@ -69,17 +45,16 @@ void show(int row, int column, std::string_view prompt, std::string_view content
   if (span.found) field = iolib::format_text(prompt.substr(span.first, span.last - span.first + 1), content);
   const int field_col = column + static_cast<int>(span.first);
   const int trail_col = column + static_cast<int>(span.last) + 1;
+  const int field_width = static_cast<int>(span.last - span.first + 1);
 
   if (platform::is_text_mode(v.mode())) {
     iolib::disp(row, column, lead, "n");
-    if (span.found) iolib::disp(row, field_col, field, cls);
+    if (span.found) iolib::show_field(row, field_col, field_width, field, cls);
     iolib::disp(row, trail_col, trail, "n");
     return;
   }
   print_at(v, row, column, lead);
-  // As on the text screen, a class that is not one of the attribute classes draws no content.
-  if (span.found && iolib::attribute(cls) >= 0)
-    show_graphics_field(v, row, field_col, static_cast<int>(span.last - span.first + 1), field, cls.front());
+  if (span.found) iolib::show_field(row, field_col, field_width, field, cls);
   print_at(v, row, trail_col, trail);
 }
 

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "input/field_display.hpp"
+#include "iolib/format_image.hpp"
 #include "iolib/iolib.hpp"
+#include "iolib/text_cursor.hpp"
 #include "iolib/window_visit.hpp"
 #include "platform/keys.hpp"
 #include "platform/machine.hpp"
@@ -58,7 +59,8 @@ void editor() {
   }
 
   // 2. In the title line of the page frame.
-  input::show(kBannerRow, kBannerLeft, "########################", "F6 = Editor verlassen", "i");
+  const std::string_view image = "########################";
+  show_field(kBannerRow, kBannerLeft, static_cast<int>(image.size()), format_text(image, "F6 = Editor verlassen"), "i");
 
   // 3.
   Cursor c{.last_row = v.text_rows() - 1, .last_col = v.text_columns() - 4};
