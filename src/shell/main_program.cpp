@@ -10,6 +10,7 @@
 #include "grid/grid.hpp"
 #include "hugelib/hugelib.hpp"
 #include "iolib/iolib.hpp"
+#include "lineare_algebra/lineare_algebra.hpp"
 #include "mat1/mat1.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
@@ -26,7 +27,7 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 9> kInitialisers = {
+constexpr std::array<Initialiser, 10> kInitialisers = {
     menue::initialize,
     graflib::initialize,
     grid::initialize,
@@ -36,6 +37,7 @@ constexpr std::array<Initialiser, 9> kInitialisers = {
     iolib::initialize,
     algebra::initialize,
     analysis::initialize,
+    lineare_algebra::initialize,
 };
 
 // The routine of every item of every folder, in menu order; nullptr until the
@@ -53,7 +55,8 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
          //   schnittebene, schnittkreis
     {{analysis::polynome}},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
     {},  // STOCHASTIK: stat, regres, kombi, bino, hyper (item 6 is disabled)
-    {{algebra::lin_sys}},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
+    {{algebra::lin_sys, lineare_algebra::linkomb, lineare_algebra::sprod, lineare_algebra::vprod,
+      lineare_algebra::spat, lineare_algebra::matinv, lineare_algebra::matmult}},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
     {},  // ENDE
 }};
 

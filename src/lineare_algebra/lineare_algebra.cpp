@@ -1,0 +1,18 @@
+#include "lineare_algebra/lineare_algebra.hpp"
+
+#include "lineare_algebra/state.hpp"
+
+namespace lineare_algebra {
+
+namespace detail {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace detail
+
+void initialize() { detail::state() = detail::State{}; }
+
+}  // namespace lineare_algebra

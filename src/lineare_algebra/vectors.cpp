@@ -1,0 +1,143 @@
+// The vector paragraphs: "Linearkombination", "Skalarprodukt", "Vektorprodukt" and
+// "Spatprodukt".
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "input/field_display.hpp"
+#include "input/mask.hpp"
+#include "input/value_entry.hpp"
+#include "iolib/iolib.hpp"
+#include "iolib/number_format.hpp"
+#include "lineare_algebra/lineare_algebra.hpp"
+#include "lineare_algebra/matrix_arithmetic.hpp"
+#include "lineare_algebra/state.hpp"
+#include "mat1/mat1.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "runtime/data_lines.hpp"
+#include "runtime/number_text.hpp"
+#include "runtime/print.hpp"
+
+namespace lineare_algebra {
+namespace {
+
+using namespace platform::cp437::literals;
+
+// The vector layouts: frame columns, upper labels, lower labels, one of each per vector.
+constexpr std::string_view kTwoVectors = R"(17,41,"->  ","->  ","a = ","b = ",)";
+constexpr std::string_view kThreeVectors = R"(15,35,55,"->  ","->  ","->  ","a = ","b = ","c = ",)";
+constexpr std::string_view kCombination = R"(10,26,42,58,"","","","","a∙","+ b∙","+ c∙","=  ",)";
+
+// Rounded to two decimals; a zero that rounding leaves is shown without a sign.
+double round2(double x) {
+  const double r = runtime::to_double(runtime::round_places(runtime::to_decimal(x), 2));
+  return r == 0 ? 0.0 : r;
+}
+
+// The vectors of the 3 x k array typed with the layout of the data line.
+void read_vectors(std::string_view layout, runtime::NumArray& vectors) {
+  const int k = vectors.columns().count();
+  const runtime::Bounds one_each{1, k};
+  runtime::NumArray frame_columns(one_each);
+  runtime::StrArray upper(one_each), lower(one_each);
+  runtime::DataReader data(platform::cp437::from_utf8(layout));
+  for (int i = 1; i <= k; ++i) frame_columns(i) = data.read_number();
+  for (int i = 1; i <= k; ++i) upper(i) = data.read_text();
+  for (int i = 1; i <= k; ++i) lower(i) = data.read_text();
+  input::clrline(12, 21);
+  input::getvek(vectors, frame_columns, upper, lower);
+}
+
+// Window 1 with its text cursor at (row, 1).
+runtime::Print at_row(int row) {
+  iolib::setscr(1);
+  platform::pc().video.set_cursor(row, 1);
+  return runtime::Print();
+}
+
+void intro(std::string_view title, std::initializer_list<const char*> lines) {
+  iolib::text(title, 1);
+  for (const char* line : lines) runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
+}
+
+}  // namespace
+
+void sprod() {
+  intro("Skalarprodukt", {"Von zwei Vektoren werden das Skalarprodukt, ihre Längen und der",
+                          "eingeschlossene Winkel berechnet."});
+  runtime::NumArray& v = detail::state().scalar_vectors;
+  for (;;) {
+    read_vectors(kTwoVectors, v);
+    double s = 0, aa = 0, bb = 0;
+    for (int i = 1; i <= 3; ++i) {
+      s += v(i, 1) * v(i, 2);
+      aa += v(i, 1) * v(i, 1);
+      bb += v(i, 2) * v(i, 2);
+    }
+    const double la = std::sqrt(aa), lb = std::sqrt(bb);
+    at_row(11) << "Skalarprodukt der Vektoren = " << s;
+    at_row(13) << "Länge des ersten Vektors   = "_cp437 << round2(la);
+    at_row(15) << "Länge des zweiten Vektors  = "_cp437 << round2(lb);
+    if (aa * bb > 0) {
+      // Rounding can put the cosine of parallel vectors a hair beyond 1.
+      const double cosine = std::clamp(s / (la * lb), -1.0, 1.0);
+      at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << round2(mat1::arccos(cosine)) << "°"_cp437;
+    }
+    iolib::getkey();
+  }
+}
+
+void vprod() {
+  intro("Vektorprodukt", {"Von zwei Vektoren werden das Vektorprodukt und sein Betrag berechnet."});
+  runtime::NumArray& v = detail::state().cross_vectors;
+  for (;;) {
+    read_vectors(kTwoVectors, v);
+    const double cx = v(2, 1) * v(3, 2) - v(3, 1) * v(2, 2);
+    const double cy = v(3, 1) * v(1, 2) - v(1, 1) * v(3, 2);
+    const double cz = v(1, 1) * v(2, 2) - v(2, 1) * v(1, 2);
+    const double length = std::sqrt(cx * cx + cy * cy + cz * cz);
+    input::putvek(14, 17, cx, cy, cz);
+    iolib::disp(15, 9, "->  ->", "n");
+    iolib::disp(16, 9, "a x b =", "n");
+    iolib::disp(15, 37, " ->  ->", "n");
+    iolib::disp(16, 37, "│a x b│ = "_cp437 + iolib::xstr_s(round2(length)), "n");
+    iolib::getkey();
+  }
+}
+
+void spat() {
+  intro("Spatprodukt", {"Zu drei Vektoren wird das Spatprodukt berechnet."});
+  runtime::NumArray& v = detail::state().triple_vectors;
+  for (;;) {
+    read_vectors(kThreeVectors, v);
+    // The matrix of the columns a, b, c.
+    const double volume = detail::determinant(v);
+    iolib::disp(15, 11, "  ->    ->    ->", "n");
+    iolib::disp(16, 11, "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(round2(volume)), "n");
+    iolib::getkey();
+  }
+}
+
+void linkomb() {
+  intro("Linearkombination", {"Das Programm bestimmt die Linearkombination eines Vektors aus drei",
+                              "linear unabhängigen Vektoren."});
+  runtime::NumArray& system = detail::state().combination;
+  runtime::NumArray x({1, 3});
+  for (;;) {
+    read_vectors(kCombination, system);
+    int flag = 0;
+    mat1::lgs(system, x, flag);
+    if (flag != 0) {
+      input::meldung(14, 6, "Die Vektoren sind linear abhängig"_cp437);
+      continue;
+    }
+    at_row(12) << "Lösung : a = "_cp437 << iolib::circa_s(x(1), 6) << " ,  b = " << iolib::circa_s(x(2), 6)
+               << " ,  c = " << iolib::circa_s(x(3), 6);
+    iolib::getkey();
+  }
+}
+
+}  // namespace lineare_algebra
