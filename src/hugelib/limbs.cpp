@@ -28,17 +28,6 @@ void shift(Num& a, std::int64_t k) {
   a.f += k;
 }
 
-void shift2(Num& a, std::int64_t k) {
-  if (a.f >= k) {
-    a.f -= k;
-    if (static_cast<std::int64_t>(a.d.size()) < a.f + 1) a.d.resize(static_cast<std::size_t>(a.f + 1), 0);
-  } else {
-    a.d.insert(a.d.begin(), static_cast<std::size_t>(k - a.f), 0);
-    a.f = 0;
-  }
-  leadzero(a);
-}
-
 void set_places(Num& a, std::int64_t p) {
   if (p > a.f) shift(a, p - a.f);
   if (p < a.f) truncate(a, p);

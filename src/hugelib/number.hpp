@@ -86,7 +86,6 @@ bool is_zero(const Num& a);
 void leadzero(Num& a);
 void tailzero(Num& a);
 void shift(Num& a, std::int64_t k);
-void shift2(Num& a, std::int64_t k);
 void set_places(Num& a, std::int64_t p);
 void truncate(Num& a, std::int64_t p);
 void round_up0(Num& a, Limb add, std::size_t k);

@@ -43,15 +43,6 @@ constexpr std::array<WindowTable, 6> kWindows = {{
     {6, {0.0, 1.0, 0.0, 1.0}},         // the user window of a drawing
 }};
 
-// Attribute bytes of the classes "n", "m", "h" by graphics mode.
-struct ClassAttributes {
-  std::string_view mode;
-  int n, m, h;
-};
-constexpr ClassAttributes kHercules = {"HERCULES", 7, 1, 15};
-constexpr ClassAttributes kEgaMono = {"EGAMONO", 15, 9, 9};
-constexpr ClassAttributes kColour = {"", 14, 30, 30};
-
 void reopen(int k, double left, double right, double bottom, double top) {
   platform::Video& v = platform::pc().video;
   v.close_window(k);
@@ -83,8 +74,7 @@ void init() {
   state().graphics_mode = v.mode();
 
   // 3. The attribute classes.
-  const std::string& g = state().graphics_mode;
-  const ClassAttributes& a = g == kHercules.mode ? kHercules : g == kEgaMono.mode ? kEgaMono : kColour;
+  const platform::ClassAttributes& a = v.mode_facts().classes;
   state().attr_n = a.n;
   state().attr_m = a.m;
   state().attr_h = a.h;

@@ -144,15 +144,8 @@ VectorTable::VectorTable() {
 }
 
 int bios_video_mode(const Machine& pc) {
-  const std::string& mode = pc.video.mode();
-  if (mode == "MONO") return adapter_is_monochrome(pc.video.adapter()) ? 7 : 3;
-  if (mode == "BW80") return 2;
-  if (mode == "80") return 3;
-  if (mode == "HIRES") return 6;
-  if (mode == "MEDRES") return 4;
-  if (mode == "EGAHIRES") return 0x10;
-  if (mode == "EGAMONO") return 0x0F;
-  return 7;  // HERCULES
+  const VideoMode& m = pc.video.mode_facts();
+  return adapter_is_monochrome(pc.video.adapter()) ? m.bios_number_mono : m.bios_number;
 }
 
 InterruptResult interrupt(Machine& pc, int number, Registers& regs) {

@@ -34,19 +34,6 @@ CellLook monochrome_look(std::uint8_t attr) {
   return {ink, kBlack, false};
 }
 
-// The modes whose frame buffer is shown in two levels, and the colour a lit pixel has:
-// the CGA's 640 x 200 mode draws in white, the monochrome monitors light a pixel at
-// normal intensity, like text of attribute 7.
-struct TwoLevelMode {
-  std::string_view mode;
-  Rgb lit;
-};
-constexpr TwoLevelMode kTwoLevelModes[] = {
-    {"HIRES", kWhite},
-    {"HERCULES", kGrey},
-    {"EGAMONO", kGrey},
-};
-
 // A cursor must stay visible on a cell whose ink equals its paper (an invisible cell).
 Rgb cursor_ink(const CellLook& look) {
   if (look.fg != look.bg) return look.fg;
@@ -135,8 +122,11 @@ CellLook attribute_look(Adapter adapter, std::uint8_t attr) {
 }
 
 Rgb pixel_colour(const Video& video, std::uint8_t index) {
-  for (const TwoLevelMode& m : kTwoLevelModes)
-    if (video.mode() == m.mode) return index != 0 ? m.lit : kBlack;
+  switch (video.mode_facts().levels) {
+    case PixelLevels::white: return index != 0 ? kWhite : kBlack;
+    case PixelLevels::grey: return index != 0 ? kGrey : kBlack;
+    case PixelLevels::palette: break;
+  }
   return kEgaPalette[index & 0x0F];
 }
 

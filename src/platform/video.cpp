@@ -6,34 +6,6 @@
 namespace platform {
 namespace {
 
-// The modes each adapter grants besides the text modes; the first is its answer to
-// "EGAHIRES".
-struct AdapterModes {
-  Adapter adapter;
-  std::array<std::string_view, 2> modes;
-};
-constexpr std::array<AdapterModes, 4> kAdapterModes = {{
-    {Adapter::ega, {"EGAHIRES", ""}},
-    {Adapter::egamono, {"EGAMONO", ""}},
-    {Adapter::cga, {"MEDRES", "HIRES"}},
-    {Adapter::hercules, {"HERCULES", ""}},
-}};
-
-struct ModeGeometry {
-  std::string_view mode;
-  Geometry geometry;
-};
-// Text modes lay windows out on the EGA's 640 x 350 screen of 8 x 14 cells. MEDRES is
-// only ever a CGA's passing answer; it is treated like HIRES.
-constexpr std::array<ModeGeometry, 5> kModeGeometry = {{
-    {"EGAHIRES", {640, 350, 8, 14}},
-    {"EGAMONO", {640, 350, 8, 14}},
-    {"HIRES", {640, 200, 8, 8}},
-    {"MEDRES", {640, 200, 8, 8}},
-    {"HERCULES", {720, 348, 9, 14}},
-}};
-constexpr Geometry kTextGeometry = {640, 350, 8, 14};
-
 int round_half_up(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 double clamp_fraction(double v) {
@@ -46,7 +18,7 @@ double clamp_fraction(double v) {
 Video::Video(Adapter adapter)
     : adapter_(adapter),
       mode_(adapter_is_monochrome(adapter) ? "MONO" : "80"),
-      geometry_(geometry_of(mode_)),
+      facts_(find_video_mode(mode_)),
       frame_(static_cast<std::size_t>(adapter_geometry(adapter).width *
                                       adapter_geometry(adapter).height),
              0) {
@@ -58,21 +30,10 @@ Video::Video(Adapter adapter)
 // --- modes ---------------------------------------------------------------------------
 
 void Video::set_mode(std::string_view name) {
-  std::string_view granted;
-  if (is_text_mode(name)) {
-    granted = name;
-  } else {
-    const auto& own = kAdapterModes[static_cast<std::size_t>(adapter_)].modes;
-    if (name == "EGAHIRES") {
-      granted = own[0];
-    } else {
-      for (std::string_view m : own)
-        if (!m.empty() && m == name) granted = m;
-    }
-  }
-  if (granted.empty()) return;
-  mode_ = std::string(granted);
-  geometry_ = geometry_of(mode_);
+  const VideoMode* granted = name == "EGAHIRES" ? &adapter_graphics_mode(adapter_) : find_video_mode(name);
+  if (granted == nullptr || (granted->granted & adapter_bit(adapter_)) == 0) return;
+  facts_ = granted;
+  mode_ = std::string(granted->name);
   text_.clear(7);
   labels_.fill(Cell{0, 0});
   std::fill(frame_.begin(), frame_.end(), std::uint8_t{0});
@@ -86,15 +47,9 @@ void Video::set_mode(std::string_view name) {
   ++generation_;
 }
 
-bool Video::graphics() const { return !is_text_mode(mode_); }
+bool Video::graphics() const { return !facts_->text; }
 
-Geometry Video::geometry() const { return geometry_; }
-
-Geometry Video::geometry_of(std::string_view mode) {
-  for (const auto& g : kModeGeometry)
-    if (g.mode == mode) return g.geometry;
-  return kTextGeometry;
-}
+Geometry Video::geometry() const { return facts_->geometry; }
 
 int Video::width() const { return adapter_geometry(adapter_).width; }
 int Video::height() const { return adapter_geometry(adapter_).height; }

@@ -76,6 +76,8 @@ class Video {
   // window stay.
   void set_mode(std::string_view name);
   const std::string& mode() const { return mode_; }
+  // The current mode's row of the modes table.
+  const VideoMode& mode_facts() const { return *facts_; }
   bool graphics() const;  // not a text mode
   // The screen geometry of the current mode (text modes: 640 x 350, 8 x 14; MEDRES is
   // treated as 640 x 200 with 8 x 8 cells, HIRES likewise).
@@ -228,7 +230,6 @@ class Video {
     int left, top, right, bottom;
   };
 
-  static Geometry geometry_of(std::string_view mode);
   Window& cur() { return windows_[static_cast<std::size_t>(current_)]; }
   const Window& cur() const { return windows_[static_cast<std::size_t>(current_)]; }
   void place(Window& w) const;
@@ -257,7 +258,7 @@ class Video {
 
   Adapter adapter_;
   std::string mode_;
-  Geometry geometry_;  // of mode_
+  const VideoMode* facts_;  // of mode_
   TextScreen text_;
   std::array<Cell, kRows * kColumns> labels_{};  // ch 0: no label in the cell
   std::vector<std::uint8_t> frame_;

@@ -171,8 +171,5 @@ void menue(std::string_view version, int& folder, int& item) {
 
 int folder_count() { return state().folder_count; }
 int item_count(int folder) { return static_cast<int>(folder_at(folder).items.size()); }
-const std::string& item_text(int folder, int item) {
-  return folder_at(folder).items[static_cast<std::size_t>(item - 1)];
-}
 
 }  // namespace menue

@@ -1,7 +1,6 @@
 #pragma once
 // The module menue: the title screen and the folder menu of the main program.
 
-#include <string>
 #include <string_view>
 
 namespace menue {
@@ -18,10 +17,9 @@ void titel(std::string_view version);
 // selects the whole screen and clears it.
 void menue(std::string_view version, int& folder, int& item);
 
-// The number of folders and of a folder's items, and an item's text as it stands in the
-// box (code page 437); for the main program's dispatch and for tests.
+// The number of folders and of a folder's items; for the main program's dispatch and
+// for tests.
 int folder_count();
 int item_count(int folder);
-const std::string& item_text(int folder, int item);
 
 }  // namespace menue

@@ -107,6 +107,24 @@ TEST_F(VideoTest, ModeRequestsPerAdapter) {
   }
 }
 
+TEST_F(VideoTest, BiosModeNumberPerModeAndAdapter) {
+  struct Case {
+    Adapter adapter;
+    const char* asked;
+    int number;  // what the mode service reports afterwards
+  } cases[] = {
+      {Adapter::ega, "80", 3},           {Adapter::ega, "BW80", 2},          {Adapter::ega, "MONO", 3},
+      {Adapter::egamono, "MONO", 7},     {Adapter::hercules, "MONO", 7},     {Adapter::cga, "MONO", 3},
+      {Adapter::ega, "EGAHIRES", 0x10},  {Adapter::egamono, "EGAHIRES", 0x0F},
+      {Adapter::cga, "EGAHIRES", 4},     {Adapter::cga, "HIRES", 6},         {Adapter::hercules, "EGAHIRES", 7},
+  };
+  for (const auto& c : cases) {
+    Machine& pc = reset_pc(c.adapter);
+    pc.video.set_mode(c.asked);
+    EXPECT_EQ(bios_video_mode(pc), c.number) << adapter_name(c.adapter) << " in " << c.asked;
+  }
+}
+
 TEST_F(VideoTest, GeometryPerMode) {
   struct Case {
     Adapter adapter;
