@@ -21,7 +21,6 @@ namespace {
 
 using namespace platform::cp437::literals;
 
-double round4(double x) { return runtime::to_double(runtime::round_places(runtime::to_decimal(x), 4)); }
 
 }  // namespace
 
@@ -118,7 +117,7 @@ void glei_4() {
     out << "Lösungsmenge  L = { "_cp437;
     for (int i = 1; i <= solutions.rows().upper; ++i) {
       if (i > 1) out << ", ";
-      out << round4(solutions(i));
+      out << runtime::round_to(solutions(i), 4);
     }
     out << " }" << runtime::endl;
     // 6.

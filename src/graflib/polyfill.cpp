@@ -6,17 +6,18 @@
 
 #include "graflib/graflib.hpp"
 #include "platform/machine.hpp"
+#include "platform/raster.hpp"
 
 namespace graflib {
 namespace {
+
+using platform::raster::round_half_up;
 
 // An edge in rotated pixel coordinates u = c(X - Y), v = c(X + Y), its end of smaller v
 // first. A hatch line is a line v = constant.
 struct Edge {
   double u_low, v_low, u_high, v_high;
 };
-
-double round_half_up(double v) { return std::floor(v + 0.5); }
 
 }  // namespace
 

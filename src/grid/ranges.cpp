@@ -16,13 +16,6 @@ constexpr int kBadRange = 117;
 // More powers of ten than a double has: a bound for the searches over them.
 constexpr int kMaxPowers = 700;
 
-// v rounded half away from zero to `places` decimals, on its shortest decimal text, so
-// that the noise of binary fractions (0.15 / 0.1 = 1.4999999999999998) is absorbed.
-double round_to(double v, int places) {
-  if (!std::isfinite(v)) return v;
-  return runtime::to_double(runtime::round_places(runtime::to_decimal(v), places));
-}
-
 double power_of_ten(int k) { return std::pow(10.0, k); }
 
 // INT(log10(v)) for v > 0, exact at the powers of ten themselves; 0 for anything else.
@@ -52,14 +45,14 @@ Ticks linear_ticks(double lo, double hi) {
   const int m = lo < 0 && 0 < hi ? 2 : 1;
   // 3.
   int k = decade_of(hi - lo);
-  auto low = [&](int e) { return std::floor(round_to(lo / power_of_ten(e), 5)); };
-  auto high = [&](int e) { return std::ceil(round_to(hi / power_of_ten(e), 5)); };
+  auto low = [&](int e) { return std::floor(runtime::round_to(lo / power_of_ten(e), 5)); };
+  auto high = [&](int e) { return std::ceil(runtime::round_to(hi / power_of_ten(e), 5)); };
   auto count = [&](int e) { return high(e) - low(e); };
   // 4. Half steps when both ends sit on whole or half multiples of p and the range spans
   // 1.5 to 5 of them.
   {
     const double p = power_of_ten(k);
-    const double l = round_to(lo / p, 5), h = round_to(hi / p, 5);
+    const double l = runtime::round_to(lo / p, 5), h = runtime::round_to(hi / p, 5);
     const double dl = low(k) - l, dh = h - high(k);
     if ((dl == 0 || dl == -0.5) && (dh == 0 || dh == -0.5) && 3 <= 2 * (h - l) &&
         2 * (h - l) <= 10) {
@@ -146,8 +139,8 @@ void nicerange(double& lo, double& hi) {
   int k = decade_of(p) - 1;
   while (power_of_ten(k) >= std::abs(a0 - b0)) --k;
   p = power_of_ten(k);
-  lo = p * std::floor(round_to(a0 / p, 5));
-  hi = p * std::ceil(round_to(b0 / p, 5));
+  lo = p * std::floor(runtime::round_to(a0 / p, 5));
+  hi = p * std::ceil(runtime::round_to(b0 / p, 5));
 }
 
 Ticks ticks(double log, double lo, double hi) {

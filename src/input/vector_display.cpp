@@ -1,7 +1,5 @@
 // A column vector of three components in its frame.
 
-#include <cmath>
-
 #include "input/field_display.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/format_image.hpp"
@@ -10,21 +8,12 @@
 #include "runtime/number_text.hpp"
 
 namespace input {
-namespace {
-
-double two_decimals(double x) {
-  if (!std::isfinite(x)) return x;
-  const double r = runtime::to_double(runtime::round_places(runtime::to_decimal(x), 2));
-  return r == 0 ? 0.0 : r;
-}
-
-}  // namespace
 
 void putvek(int row, int column, double x, double y, double z) {
   vrahmen(row, column);
   int r = row + 1;
   for (const double v : {x, y, z})
-    iolib::disp(r++, column + 1, iolib::format_text(">########", iolib::xstr_s(two_decimals(v))), "n");
+    iolib::disp(r++, column + 1, iolib::format_text(">########", iolib::xstr_s(runtime::round_to(v, 2))), "n");
 }
 
 }  // namespace input

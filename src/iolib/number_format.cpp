@@ -16,21 +16,9 @@
 namespace iolib {
 namespace {
 
-// x rounded half away from zero (on its shortest decimal) to `places` decimals.
-double round_to(double x, int places) {
-  if (!std::isfinite(x)) return x;
-  return runtime::to_double(runtime::round_places(runtime::to_decimal(x), places));
-}
-
 std::string with_leading_zero(std::string t) {
   if (!t.empty() && t.front() == '.') t.insert(t.begin(), '0');
   return t;
-}
-
-std::string_view trimmed(std::string_view s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 [[noreturn]] void overflow() { runtime::raise(runtime::kOverflow, ""); }
@@ -91,7 +79,7 @@ double circa(double x, int n) {
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(x))));
     places = std::max(n - 1 - std::max(magnitude, 0), 0);
   }
-  return round_to(x, places);
+  return runtime::round_to(x, places);
 }
 
 std::string circa_s(double x, int n) { return runtime::number_text(circa(x, n)); }
@@ -110,10 +98,10 @@ std::string dez_s(std::string_view fraction) {
   constexpr std::size_t kWidth = 30;
   if (fraction.find('*') != std::string_view::npos) overflow();
   const auto slash = fraction.find('/');
-  const double p = runtime::strict_number(trimmed(fraction.substr(0, slash)));
+  const double p = runtime::strict_number(runtime::trim_blanks(fraction.substr(0, slash)));
   const double q = slash == std::string_view::npos
                        ? 1.0
-                       : runtime::strict_number(trimmed(fraction.substr(slash + 1)));
+                       : runtime::strict_number(runtime::trim_blanks(fraction.substr(slash + 1)));
   const double x = runtime::div(p, q);
   // 14 significant digits in all: fewer places after the point for larger values.
   int places = 15;
@@ -136,9 +124,9 @@ std::string bruch_s(std::string_view image, double p, double q) {
   const std::string_view numerator = image.substr(0, slash);
   const std::string_view denominator =
       slash == std::string_view::npos ? std::string_view() : image.substr(slash + 1);
-  std::string out = format_text(numerator, xstr_s(round_to(p, 0)));
+  std::string out = format_text(numerator, xstr_s(runtime::round_to(p, 0)));
   out.push_back('/');
-  out += format_text(denominator, xstr_s(round_to(q, 0)));
+  out += format_text(denominator, xstr_s(runtime::round_to(q, 0)));
   if (out.find('*') != std::string::npos) overflow();
   return out;
 }
@@ -149,7 +137,7 @@ std::string polynom_s(std::span<const double> a) {
     const double c = a[k];
     if (c == 0) continue;
     out += c < 0 ? " - " : " + ";
-    if (c != 1 || k == 0) out += with_leading_zero(runtime::number_text(round_to(std::fabs(c), 4)));
+    if (c != 1 || k == 0) out += with_leading_zero(runtime::number_text(runtime::round_to(std::fabs(c), 4)));
     if (k == 1) out += "x";
     if (k > 1) out += "x^" + std::to_string(k);
   }

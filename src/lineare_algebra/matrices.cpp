@@ -38,11 +38,6 @@ GridLayout layout_for(int columns) { return {std::min(68 / columns - 2, 15), col
 
 std::string field_image(int width) { return ">" + std::string(static_cast<std::size_t>(width), '#'); }
 
-double round4(double x) {
-  const double r = runtime::to_double(runtime::round_places(runtime::to_decimal(x), 4));
-  return r == 0 ? 0.0 : r;
-}
-
 // The input arrays of a square grid, all but the values.
 struct GridMask {
   runtime::NumArray row, column;
@@ -93,7 +88,7 @@ void mataus(int first_row, int first_column, const runtime::NumArray& matrix) {
   for (int i = rows.lower; i <= rows.upper; ++i)
     for (int j = columns.lower; j <= columns.upper; ++j) {
       const double x = matrix(i, j);
-      std::string t = iolib::xstr_s(round4(x));
+      std::string t = iolib::xstr_s(runtime::round_to(x, 4));
       for (std::size_t k = 0; static_cast<int>(t.size()) > g.width && k < kExponentImages.size(); ++k)
         t = iolib::format_number(kExponentImages[k], x);
       iolib::disp(first_row + g.spacing * (i - rows.lower), first_column + (g.width + 2) * (j - columns.lower),

@@ -31,12 +31,6 @@ constexpr std::string_view kTwoVectors = R"(17,41,"->  ","->  ","a = ","b = ",)"
 constexpr std::string_view kThreeVectors = R"(15,35,55,"->  ","->  ","->  ","a = ","b = ","c = ",)";
 constexpr std::string_view kCombination = R"(10,26,42,58,"","","","","a∙","+ b∙","+ c∙","=  ",)";
 
-// Rounded to two decimals; a zero that rounding leaves is shown without a sign.
-double round2(double x) {
-  const double r = runtime::to_double(runtime::round_places(runtime::to_decimal(x), 2));
-  return r == 0 ? 0.0 : r;
-}
-
 // The vectors of the 3 x k array typed with the layout of the data line.
 void read_vectors(std::string_view layout, runtime::NumArray& vectors) {
   const int k = vectors.columns().count();
@@ -79,12 +73,12 @@ void sprod() {
     }
     const double la = std::sqrt(aa), lb = std::sqrt(bb);
     at_row(11) << "Skalarprodukt der Vektoren = " << s;
-    at_row(13) << "Länge des ersten Vektors   = "_cp437 << round2(la);
-    at_row(15) << "Länge des zweiten Vektors  = "_cp437 << round2(lb);
+    at_row(13) << "Länge des ersten Vektors   = "_cp437 << runtime::round_to(la, 2);
+    at_row(15) << "Länge des zweiten Vektors  = "_cp437 << runtime::round_to(lb, 2);
     if (aa * bb > 0) {
       // Rounding can put the cosine of parallel vectors a hair beyond 1.
       const double cosine = std::clamp(s / (la * lb), -1.0, 1.0);
-      at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << round2(mat1::arccos(cosine)) << "°"_cp437;
+      at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << runtime::round_to(mat1::arccos(cosine), 2) << "°"_cp437;
     }
     iolib::getkey();
   }
@@ -103,7 +97,7 @@ void vprod() {
     iolib::disp(15, 9, "->  ->", "n");
     iolib::disp(16, 9, "a x b =", "n");
     iolib::disp(15, 37, " ->  ->", "n");
-    iolib::disp(16, 37, "│a x b│ = "_cp437 + iolib::xstr_s(round2(length)), "n");
+    iolib::disp(16, 37, "│a x b│ = "_cp437 + iolib::xstr_s(runtime::round_to(length, 2)), "n");
     iolib::getkey();
   }
 }
@@ -116,7 +110,7 @@ void spat() {
     // The matrix of the columns a, b, c.
     const double volume = detail::determinant(v);
     iolib::disp(15, 11, "  ->    ->    ->", "n");
-    iolib::disp(16, 11, "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(round2(volume)), "n");
+    iolib::disp(16, 11, "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(runtime::round_to(volume, 2)), "n");
     iolib::getkey();
   }
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "mat1/mat1.hpp"
-#include "mat1/rounding.hpp"
 #include "runtime/arith.hpp"
+#include "runtime/number_text.hpp"
 
 namespace mat1 {
 namespace {
@@ -53,12 +53,12 @@ double newton(double a, double b, double c, double d, double e, double x0) {
     x = next;
     if (std::fabs(x - x_old) < 1e-7) break;
   }
-  return detail::round_to(x, 8);
+  return runtime::round_to(x, 8);
 }
 
 double probe(double a, double b, double c, double d, double e, double x) {
   const double f = (((a * x + b) * x + c) * x + d) * x + e;
-  return std::isfinite(f) ? detail::round_to(f, 2) : f;
+  return std::isfinite(f) ? runtime::round_to(f, 2) : f;
 }
 
 void linear(double a, double b, runtime::NumArray& solutions) {
@@ -92,7 +92,7 @@ void kubisch(double p, double q, double r, runtime::NumArray& solutions) {
   // 1. The reduced cubic y^3 + 3·alpha·y + 2·beta (x = y - p/3) and its discriminant.
   const double alpha = -p * p / 9 + q / 3;
   const double beta = p * p * p / 27 - p * q / 6 + r / 2;
-  const double delta = detail::round_to(beta * beta + alpha * alpha * alpha, 10);
+  const double delta = runtime::round_to(beta * beta + alpha * alpha * alpha, 10);
   if (delta > 0) {  // 2. one real root
     const double u = kubiw(-beta + std::sqrt(delta)), v = kubiw(-beta - std::sqrt(delta));
     store({polish(u + v - p / 3)}, solutions);

@@ -24,8 +24,6 @@ i64 floor_div(i64 a, i64 b) {  // Pre: b > 0.
   return q;
 }
 
-double round_half_up(double v) { return std::floor(v + 0.5); }
-
 bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 // Pixel (x, y) for x from xa to xb, y = ya + round((x - xa) dy / dx), halves upwards:

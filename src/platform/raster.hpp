@@ -5,11 +5,15 @@
 // clips to the window and draws nothing for NaN or infinite coordinates. The cost of an
 // operation is bounded by the window's size, however far away its coordinates lie.
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace platform::raster {
+
+// How every coordinate of the virtual PC becomes a pixel: floor(v + 0.5).
+inline double round_half_up(double v) { return std::floor(v + 0.5); }
 
 // A window of a frame buffer whose rows run from the top.
 struct Canvas {

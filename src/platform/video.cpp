@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/raster.hpp"
+
 namespace platform {
 namespace {
 
-int round_half_up(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// The pixel of a window edge at the fraction f of an axis n pixels long.
+int edge_pixel(double f, int n) { return static_cast<int>(raster::round_half_up(f * (n - 1))); }
 
 double clamp_fraction(double v) {
   if (!(v >= 0)) return 0;  // NaN too
@@ -63,10 +66,10 @@ std::uint8_t Video::frame_pixel(int x, int y_from_top) const {
 
 void Video::place(Window& w) const {
   const Geometry g = geometry();
-  const int x1 = round_half_up(w.region.right * (g.width - 1));
-  const int y1 = round_half_up(w.region.top * (g.height - 1));
-  w.x0 = round_half_up(w.region.left * (g.width - 1));
-  w.y0 = round_half_up(w.region.bottom * (g.height - 1));
+  const int x1 = edge_pixel(w.region.right, g.width);
+  const int y1 = edge_pixel(w.region.top, g.height);
+  w.x0 = edge_pixel(w.region.left, g.width);
+  w.y0 = edge_pixel(w.region.bottom, g.height);
   w.hp = x1 - w.x0 + 1;
   w.vp = y1 - w.y0 + 1;
 }

@@ -89,13 +89,13 @@ int convert(std::string_view number, const Scan& scan, double& out) noexcept {
   return 0;
 }
 
+}  // namespace
+
 std::string_view trim_blanks(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
-
-}  // namespace
 
 int try_strict_number(std::string_view text, double& out) noexcept {
   const Scan scan = scan_number(text);

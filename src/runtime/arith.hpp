@@ -143,6 +143,8 @@ inline double cosh(double x) {
 // without blanks, so "3." and ".5" are numbers and "", ".", "1.2.3", "1e", "1e+" and " 1"
 // are not (4001). Values beyond the double range are 1000; values too small become 0.
 int try_strict_number(std::string_view text, double& out) noexcept;
+// The text without its leading and trailing blanks.
+std::string_view trim_blanks(std::string_view s);
 double strict_number(std::string_view text);
 
 // Lenient conversion, for the digit texts of entry fields: blanks around the text are

@@ -11,12 +11,6 @@ namespace {
                           std::to_string(column + 1) + ": " + what + ".");
 }
 
-std::string_view trim_blanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 DataReader::DataReader(std::span<const std::string_view> lines) {

@@ -113,6 +113,11 @@ Decimal round_places(Decimal d, int places) {
   return keep_digits(std::move(d), keep);
 }
 
+double round_to(double x, int places) {
+  if (!std::isfinite(x)) return x;
+  return to_double(round_places(to_decimal(x), places));
+}
+
 double to_double(const Decimal& d) {
   if (d.digits.empty()) return 0;
   std::string text(d.negative ? "-." : ".");

@@ -31,6 +31,12 @@ Decimal round_places(Decimal d, int places);
 // The double nearest to the decimal (saturating to an infinity beyond the range).
 double to_double(const Decimal& d);
 
+// x rounded half away from zero to `places` decimals on its shortest decimal, so that the
+// noise of binary fractions is absorbed (0.15 / 0.1 = 1.4999999999999998 gives 1.5 to five
+// places); a value that is not finite is returned as it is. A zero result is +0, also
+// where x was negative.
+double round_to(double x, int places);
+
 // The standard number text:
 // - 0 gives "0"; a negative number is "-" and the text of its absolute value.
 // - A whole number of at most 12 digits is written with all its digits.

@@ -191,6 +191,16 @@ TEST(Arith, LenientConversion) {
   }
 }
 
+TEST(Arith, TrimBlanksTakesOnlyBlanks) {
+  const struct {
+    const char* text;
+    const char* trimmed;
+  } cases[] = {
+      {"  3 / 4  ", "3 / 4"}, {"    ", ""}, {"", ""}, {"\t5 ", "\t5"}, {"x", "x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trim_blanks(c.text), c.trimmed) << '"' << c.text << '"';
+}
+
 // Every double's shortest text reads back exactly, so numbers written by the program and
 // read again lose nothing.
 TEST(Arith, StrictConversionRoundTrips) {

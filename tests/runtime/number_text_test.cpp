@@ -121,6 +121,24 @@ TEST(Decimal, RoundPlacesHalfAwayFromZero) {
   }
 }
 
+TEST(Decimal, RoundToOnTheShortestDecimal) {
+  const struct {
+    double x;
+    int places;
+    double expected;
+  } cases[] = {
+      {0.15 / 0.1, 5, 1.5},  // 1.4999999999999998: the binary noise is absorbed
+      {2.675, 2, 2.68},      {-2.5, 0, -3},        {1234.5678, -2, 1200},
+      {1e300, 2, 1e300},     {5e-324, 2, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(round_to(c.x, c.places), c.expected) << c.x << " to " << c.places;
+  // Values that are not finite come back as they are; a zero that rounding leaves has no sign.
+  EXPECT_EQ(round_to(INFINITY, 3), INFINITY);
+  EXPECT_EQ(round_to(-INFINITY, 3), -INFINITY);
+  EXPECT_TRUE(std::isnan(round_to(NAN, 3)));
+  for (const double x : {-0.004, -0.0, -1e-300}) EXPECT_FALSE(std::signbit(round_to(x, 2))) << x;
+}
+
 TEST(Decimal, RoundSignificant) {
   EXPECT_EQ(round_significant(dec("999999", 3), 3), dec("1", 4));
   EXPECT_EQ(round_significant(dec("123449", 1), 4), dec("1234", 1));
