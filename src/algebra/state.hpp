@@ -14,6 +14,10 @@ struct State {
   runtime::NumArray quartic{runtime::Bounds{1, 5}};
 };
 
-State& state();
+// The one state of the module for the whole run; initialize() makes it fresh.
+inline State& state() {
+  static State s;
+  return s;
+}
 
 }  // namespace algebra::detail

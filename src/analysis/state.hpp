@@ -44,6 +44,10 @@ struct State {
   }
 };
 
-State& state();
+// The one state of the module for the whole run; initialize() makes it fresh.
+inline State& state() {
+  static State s;
+  return s;
+}
 
 }  // namespace analysis::detail

@@ -21,6 +21,10 @@ struct State {
   runtime::NumArray factor_a, factor_b;
 };
 
-State& state();
+// The one state of the module for the whole run; initialize() makes it fresh.
+inline State& state() {
+  static State s;
+  return s;
+}
 
 }  // namespace lineare_algebra::detail
