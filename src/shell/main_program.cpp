@@ -6,6 +6,7 @@
 
 #include "algebra/algebra.hpp"
 #include "analysis/analysis.hpp"
+#include "complib/complib.hpp"
 #include "graflib/graflib.hpp"
 #include "grid/grid.hpp"
 #include "hugelib/hugelib.hpp"
@@ -27,12 +28,13 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 10> kInitialisers = {
+constexpr std::array<Initialiser, 11> kInitialisers = {
     menue::initialize,
     graflib::initialize,
     grid::initialize,
     mat1::initialize,
     trees::initialize,
+    complib::initialize,
     hugelib::initialize,
     iolib::initialize,
     algebra::initialize,
