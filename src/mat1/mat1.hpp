@@ -2,7 +2,8 @@
 // Module mat1: the mathematical helpers of the paragraphs. Equation solvers for degree
 // up to four, linear systems by Cramer's rule and the rank, the number helpers (the
 // table of the primes below 10000, the smallest divisor, gcd, number bases and fraction
-// arithmetic), and the polynomial routines with the numerical derivatives.
+// arithmetic), the polynomial routines with the numerical derivatives, long decimal
+// numbers, the factorial of a huge number, and the complex tangent and arc tangent.
 //
 // Numbers are doubles. Solution lists are numeric vectors indexed from 1 that a solver
 // resizes to the number of solutions it returns (possibly 0).
@@ -112,5 +113,35 @@ struct Formatted {
 Formatted formatiere(double a, double b, double c);
 // w becomes the first of 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000 above it; 1000 when none is.
 void bereich(double& w);
+
+// --- long numbers ---------------------------------------------------------------------
+// A long number text (digits, an optional leading "-" and at most one ".") for a display
+// field: leading zeros dropped, "0" before a leading point, trailing zeros after the
+// point dropped (the point stays), and the digits grouped in threes from the point in
+// both directions: "1234567.891234" gives "1 234 567.891 234", "-0.12345" "-0.123 45".
+// A text of more than 48 characters keeps its first 48, rounded half up at the first
+// digit left out; one without a point, or with its point in place 48 or later, is shown
+// as one digit, the point and 37 decimals, rounded, and " ∙10^" (the dot operator of code
+// page 437) with the power of ten: "9.332 621 ... ∙10^157" for 100!. A power of five or
+// more digits shows "****".
+std::string long_s(std::string_view t);
+// The entry of a long number into the field of the prompt at (row, column), shown by
+// long_s in class "i" and left in class "n"; Num Lock and Caps Lock are switched off.
+// The first digit or "." typed replaces the text; digits are appended up to the field
+// length, one point at most; Backspace removes the last character and Del sets "0".
+// Ends on ENTER, F2, up, down, Ctrl X, Ctrl Y and the characters "*+-/^!aceflpstvwx",
+// and returns that key. Zeros alone after the point are cut with the point, and an empty
+// text becomes "0". Other keys are ignored; ESC raises 666.
+int getlong(int row, int column, std::string_view prompt, std::string& text);
+// n! of a whole huge number 0 <= n <= 500, exactly. n > 500 raises 1000 with an empty
+// text; a negative n, or one that is not whole, raises 210 "n must be positive
+// integer". A waiting key is read after each factor (ESC raises 666).
+std::string fak_s(std::string_view n);
+
+// --- complex tangent (complex numbers as complib strings) --------------------------------
+// sin z / cos z; a zero cosine raises complib's 401.
+std::string ctan_s(std::string_view z);
+// ln((1 + iz) / (1 - iz)) / 2i; z = -i raises 401 and z = i 405.
+std::string catn_s(std::string_view z);
 
 }  // namespace mat1
