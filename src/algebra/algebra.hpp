@@ -15,5 +15,15 @@ void primfz();
 void lin_sys();
 // "Gleichungen 4. Grades": the real solutions of a·x^4 + b·x^3 + c·x^2 + d·x + e = 0.
 void glei_4();
+// "ggT und kgV": gcd, lcm and the divisor sets of two natural numbers, which the mask
+// shows again on the next visit.
+void ggt_und_kgv();
+// The divisor set of the natural number n < 10^15 at the text cursor of the current
+// window: "{", every divisor once in ascending order as a number item with all its
+// digits, "}", and the line ended. A waiting key is read between the items (ESC
+// raises 666).
+void teilermenge(double n);
+// "Periodische Dezimalbrüche": a non-periodic part and a period as a fraction.
+void dezimalbrueche();
 
 }  // namespace algebra

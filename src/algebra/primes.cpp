@@ -5,6 +5,7 @@
 #include <string>
 
 #include "algebra/algebra.hpp"
+#include "algebra/printing.hpp"
 #include "input/mask.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/iolib.hpp"
@@ -24,26 +25,9 @@ using namespace platform::cp437::literals;
 constexpr std::string_view kIntervalMask =
     R"(4,4,6,39,"Primzahlen von >###############","bis >###############","n","n",)";
 
-// A key typed during the work: ESC leaves the paragraph, the global keys are served,
-// any other key is consumed.
-void poll_keyboard() {
-  if (platform::pc().key_waiting()) iolib::getkey();
-}
-
-// A whole number printed as a number item, with all its digits: a blank, the digits and
-// one more blank, on the next row when it does not fit into the rest of this one.
-void print_whole(double n) {
-  platform::Video& v = platform::pc().video;
-  const std::string item = " " + iolib::xstr_s(n) + " ";
-  const int used = v.cursor_col() - 1;
-  if (used > 0 && used + static_cast<int>(item.size()) > v.line_width()) v.new_line();
-  runtime::print_text(item);
-}
-
-void clear_text_area() {
-  iolib::setscr(1);
-  platform::pc().video.clear_window();
-}
+using detail::clear_text_area;
+using detail::poll_keyboard;
+using detail::print_whole;
 
 }  // namespace
 

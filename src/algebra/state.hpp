@@ -2,6 +2,8 @@
 // The module state of algebra, shared by its own files only: the inputs its paragraphs
 // keep from one visit to the next.
 
+#include <string>
+
 #include "runtime/array.hpp"
 
 namespace algebra::detail {
@@ -12,6 +14,11 @@ struct State {
   runtime::NumArray linear_system;
   // a, b, c, d, e of glei_4, copied from its mask before each solution.
   runtime::NumArray quartic{runtime::Bounds{1, 5}};
+  // a and b of ggt_und_kgv.
+  runtime::NumArray gcd_pair{runtime::Bounds{1, 2}, runtime::Bounds{1, 1}};
+  // The layout of a fraction text: numerator right-aligned before " / ", denominator
+  // left-aligned after it, 15 digits each.
+  std::string fraction_image = ">###############" " / <###############";
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.

@@ -49,7 +49,7 @@ struct FolderParagraphs {
 };
 constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
     {},  // INFO: allgemeines, bedienung, handbuch
-    {{algebra::primzahlen, algebra::primfz, nullptr, nullptr, algebra::lin_sys,
+    {{algebra::primzahlen, algebra::primfz, algebra::ggt_und_kgv, algebra::dezimalbrueche, algebra::lin_sys,
       algebra::glei_4}},  // ALGEBRA: primzahlen, primfz, ggt_und_kgv, dezimalbrueche, lin_sys,
                           //   glei_4, tr_huge, tr_bruch, tr_sys, tr_cmplx
     {},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
