@@ -112,7 +112,8 @@ TEST(Menu, FoldersWrapAroundAndOpenOnTheirFirstItem) {
 
 TEST(Menu, AChosenParagraphReturnsToTheSameFolderAndItem) {
   for (const char* choose : {"<Enter>", "<PgDn>", "<PgUp>", "3", "9"}) {
-    const Screen s = run_program(std::string("<Right><Down><Down>") + choose);
+    // The paragraph is left with ESC from its mask.
+    const Screen s = run_program(std::string("<Right><Down><Down>") + choose + "<Esc>");
     EXPECT_FALSE(s.ended) << choose;
     EXPECT_EQ(s.attr(9, 10), kHighlight) << choose;  // ALGEBRA still open
     EXPECT_EQ(highlighted_item(s, 9), 3) << choose;
