@@ -1,9 +1,10 @@
 #pragma once
 // Module mat1: the mathematical helpers of the paragraphs. Equation solvers for degree
-// up to four, linear systems by Cramer's rule and the rank, the number helpers (the
-// table of the primes below 10000, the smallest divisor, gcd, number bases and fraction
-// arithmetic), the polynomial routines with the numerical derivatives, long decimal
-// numbers, the factorial of a huge number, and the complex tangent and arc tangent.
+// up to four, linear systems and the rank (on the exact determinants of exact_matrix.hpp),
+// the number helpers (the table of the primes below 10000, the smallest divisor, gcd,
+// number bases and fraction arithmetic), the polynomial routines with the numerical
+// derivatives, long decimal numbers, the factorial of a huge number, and the complex
+// tangent and arc tangent.
 //
 // Numbers are doubles. Solution lists are numeric vectors indexed from 1 that a solver
 // resizes to the number of solutions it returns (possibly 0).
@@ -47,11 +48,13 @@ double newton(double a, double b, double c, double d, double e, double x0);
 // The quartic's value at x by Horner's scheme, rounded to 2 decimals.
 double probe(double a, double b, double c, double d, double e, double x);
 
-// The n x (n + 1) system m (coefficients, right-hand side in the last column) by
-// Cramer's rule. With |det| > 1e-13 the solution goes into x (1 .. n); otherwise flag
-// is set to 1 and x stays as it was. flag is never set to 0 here.
+// The n x (n + 1) system m (coefficients, right-hand side in the last column), solved
+// exactly on the numbers as typed (exact_solve of exact_matrix.hpp): when the determinant
+// is not 0, x becomes the vector 1 .. n of the solution, each x_j = D_j / D rounded once;
+// otherwise flag is set to 1 and x stays as it was. flag is never set to 0 here. A
+// solution beyond the doubles' range raises 1000.
 void lgs(const runtime::NumArray& m, runtime::NumArray& x, int& flag);
-// The rank of a square matrix.
+// The rank of a square matrix (exact_rank of exact_matrix.hpp).
 int rang(runtime::NumArray m);
 // The angle in degrees (0 .. 180); |x| > 1 raises 3005.
 double arccos(double x);
