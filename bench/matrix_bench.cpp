@@ -20,7 +20,8 @@ struct System {
 };
 
 // n rows of n + k decimals with `digits` significant digits at `places` decimals; with
-// `wide`, every row also holds one number 10^(kExactRowDigits - 20) times larger.
+// `wide`, each row spans nearly the 400 decimals the exact way takes: its diagonal number
+// about 10^195, the others about 10^-186.
 System make(int n, int k, int digits, int places, bool wide) {
   std::mt19937_64 rng(19);
   std::uniform_int_distribution<int> digit(0, 9);
@@ -31,7 +32,7 @@ System make(int n, int k, int digits, int places, bool wide) {
       std::string text = digit(rng) < 5 ? "-" : "";
       text += static_cast<char>('1' + digit(rng) % 9);
       for (int d = 1; d < digits; ++d) text += static_cast<char>('0' + digit(rng));
-      const int exponent = (wide && j == i ? mat1::kExactRowDigits - 20 : 0) - places;
+      const int exponent = (wide ? (j == i ? 180 : -200) : 0) - places;  // a row spans 395 decimals
       text += "e" + std::to_string(exponent);
       s.m(i, j) = std::stod(text);
       mpz_class mantissa(text.substr(0, text.find('e')), 10), scale;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "mat1/mat1.hpp"
@@ -40,6 +41,47 @@ double arccos(double x) {
   const double a = std::atan(runtime::sqr(1 - x * x) / x) / kDegree;
   return x > 0 ? a : a + 180;
 }
+
+namespace {
+
+double horner(double a, double b, double c, double d, double e, double x) {
+  return (((a * x + b) * x + c) * x + d) * x + e;
+}
+
+// x polished further by Newton's steps without newton's bound on the slope, which does
+// not scale with the polynomial (on small coefficients it stops every step); a step is
+// kept only while it makes |p| smaller.
+double refine(double a, double b, double c, double d, double e, double x) {
+  double size = std::fabs(horner(a, b, c, d, e, x));
+  for (int step = 0; step < 8 && size > 0; ++step) {
+    const double slope = ((4 * a * x + 3 * b) * x + 2 * c) * x + d;
+    const double next = x - horner(a, b, c, d, e, x) / slope;
+    if (slope == 0 || !std::isfinite(next)) break;
+    const double next_size = std::fabs(horner(a, b, c, d, e, next));
+    if (!(next_size < size)) break;
+    x = next;
+    size = next_size;
+  }
+  return x;
+}
+
+// Whether p has a root at x by the measure of the polynomial itself: p vanishes there to
+// within the rounding error of its evaluation (relative to the sum of |a_i| |x|^i), or
+// changes sign within a few units of the last place around it. probe cannot see this
+// where |p'| is large: the 8 decimals newton keeps then leave a value far from 0 at 2
+// decimals.
+bool vanishes_at(double a, double b, double c, double d, double e, double x) {
+  const double ax = std::fabs(x);
+  const double size = (((std::fabs(a) * ax + std::fabs(b)) * ax + std::fabs(c)) * ax + std::fabs(d)) * ax + std::fabs(e);
+  const double f = horner(a, b, c, d, e, x);
+  if (!std::isfinite(size) || !std::isfinite(f)) return false;
+  if (std::fabs(f) <= 16 * std::numeric_limits<double>::epsilon() * size) return true;
+  const double h = 4 * (std::nextafter(ax, std::numeric_limits<double>::infinity()) - ax);
+  const double below = horner(a, b, c, d, e, x - h), above = horner(a, b, c, d, e, x + h);
+  return (below < 0 && above > 0) || (below > 0 && above < 0);
+}
+
+}  // namespace
 
 double newton(double a, double b, double c, double d, double e, double x0) {
   double x = x0;
@@ -118,8 +160,12 @@ void grad4(double a, double b, double c, double d, double e, runtime::NumArray& 
   // 2. Ferrari's resolvent: for its roots y the quartic is
   //    (x^2 + (B/2)·x + y)^2 - ((w/2)·x + (B·y - D)/w)^2,  w^2 = 8y + B^2 - 4C.
   runtime::NumArray resolvent;
-  kubisch(-C / 2, B * D / 4 - E, (E * (4 * C - B * B) - D * D) / 8, resolvent);
-  const Roots ys = roots_of(resolvent);
+  const double rp = -C / 2, rq = B * D / 4 - E, rr = (E * (4 * C - B * B) - D * D) / 8;
+  kubisch(rp, rq, rr, resolvent);
+  // The resolvent's roots come rounded to 8 decimals; w^2 below needs them to full
+  // precision, or a w^2 that is 0 is left at about 1e-8 and the factors go wrong.
+  Roots ys = roots_of(resolvent);
+  for (double& y0 : ys) y0 = refine(0, 1, rp, rq, rr, y0);
   auto w_squared = [&](double y) { return 8 * y + B * B - 4 * C; };
   auto negligible = [&](double y) {
     return w_squared(y) <= 1e-9 * (8 * std::fabs(y) + B * B + 4 * std::fabs(C));
@@ -149,11 +195,14 @@ void grad4(double a, double b, double c, double d, double e, runtime::NumArray& 
     }
   }
 
-  // 5-6. Polished on the quartic as given, kept when it vanishes there.
+  // 5-6. Polished on the quartic as given, and kept when it vanishes there: by probe, or
+  // by the polynomial's own scale. A root that two starting values reach is listed once.
   Roots roots;
   for (double x0 : candidates) {
-    const double x = newton(a, b, c, d, e, x0);
-    if (probe(a, b, c, d, e, x) == 0 && roots.size() < 4) roots.push_back(x);
+    const double reached = refine(a, b, c, d, e, newton(a, b, c, d, e, x0));
+    const double x = runtime::round_to(reached, 8);
+    if (probe(a, b, c, d, e, x) != 0 && !vanishes_at(a, b, c, d, e, reached)) continue;
+    if (roots.size() < 4 && std::find(roots.begin(), roots.end(), x) == roots.end()) roots.push_back(x);
   }
   store(roots, solutions);
 }

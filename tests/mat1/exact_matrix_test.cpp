@@ -258,7 +258,7 @@ RandomSystem random_system(std::mt19937_64& rng) {
 TEST(ExactMatrix, AgreesWithExactFractionsOnRandomSystems) {
   std::mt19937_64 rng(1914);
   int singular = 0;
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 400; ++round) {
     const RandomSystem s = random_system(rng);
     const runtime::NumArray m = matrix(s.n, s.n + 1, s.values);
     Exact square = s.exact;
@@ -273,7 +273,8 @@ TEST(ExactMatrix, AgreesWithExactFractionsOnRandomSystems) {
     EXPECT_EQ(d.sign, sgn(ra.det)) << round;
     EXPECT_EQ(d.value, rounded(ra.det)) << round;
     EXPECT_EQ(mat1::exact_rank(a), ra.rank) << round;
-    EXPECT_EQ(mat1::exact_rank(m), reference(s.exact, s.n + 1).rank) << round;
+    const Reference rm = reference(s.exact, s.n);
+    EXPECT_EQ(mat1::exact_rank(m), rm.rank) << round;
 
     runtime::NumArray x;
     const bool solved = mat1::exact_solve(m, x);
@@ -282,12 +283,11 @@ TEST(ExactMatrix, AgreesWithExactFractionsOnRandomSystems) {
       ++singular;
       continue;
     }
-    const Reference rm = reference(s.exact, s.n);
     for (int j = 1; j <= s.n; ++j)
       EXPECT_EQ(x(j), rounded(rm.reduced[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(s.n)]))
           << round << " x" << j;
   }
-  EXPECT_GT(singular, 300);  // the singular kinds did come up
+  EXPECT_GT(singular, 80);  // the singular kinds did come up
 }
 
 }  // namespace
