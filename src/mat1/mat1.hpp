@@ -3,12 +3,14 @@
 // up to four, linear systems and the rank (on the exact determinants of exact_matrix.hpp),
 // the number helpers (the table of the primes below 10000, the smallest divisor, gcd,
 // number bases and fraction arithmetic), the polynomial routines with the numerical
-// derivatives, long decimal numbers, the factorial of a huge number, and the complex
-// tangent and arc tangent.
+// derivatives, long decimal numbers, the factorial of a huge number, the complex tangent
+// and arc tangent, and the mappings of the plane, polar coordinates, the measures of a
+// polygon and the plane through three points.
 //
 // Numbers are doubles. Solution lists are numeric vectors indexed from 1 that a solver
 // resizes to the number of solutions it returns (possibly 0).
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -146,5 +148,51 @@ std::string fak_s(std::string_view n);
 std::string ctan_s(std::string_view z);
 // ln((1 + iz) / (1 - iz)) / 2i; z = -i raises 401 and z = i 405.
 std::string catn_s(std::string_view z);
+
+// --- plane mappings and polygons ----------------------------------------------------
+// Angles are in degrees. Each mapping returns the image of the point (x, y).
+struct Point {
+  double x;
+  double y;
+};
+// (x + dx, y + dy).
+Point verschiebung(double x, double y, double dx, double dy);
+// The reflection in the line y = m·x + b. Pre: m finite (a vertical line has no slope;
+// a very large m stands in for it).
+Point g_spiegelung(double x, double y, double m, double b);
+// The reflection in the point (cx, cy): (2cx - x, 2cy - y).
+Point p_spieglung(double x, double y, double cx, double cy);
+// The rotation about (cx, cy) by alpha degrees, counter-clockwise.
+Point drehung(double x, double y, double cx, double cy, double alpha);
+// The dilation from (cx, cy) by the factor k.
+Point streckung(double x, double y, double cx, double cy, double k);
+// The shear along the line y = m·x + b by the angle alpha: the point moves parallel to
+// the line by tan(alpha) times its distance from it. A computation that does not stay
+// finite leaves the point where it is; this routine never raises.
+Point scherung(double x, double y, double m, double b, double alpha);
+
+struct PolarPoint {
+  double r;
+  double phi;  // degrees, 0 <= phi < 360; 0 for the origin
+};
+PolarPoint polar(double x, double y);
+
+struct PolygonMeasures {
+  double u;   // the perimeter, the closing side included
+  double f;   // twice the signed area: positive when the vertices run counter-clockwise
+  double sx;  // the mean of the vertices (not the centroid of the area)
+  double sy;
+};
+// Pre: an n x 2 array of vertices in order, n >= 1 (column 1 x, column 2 y).
+PolygonMeasures n_eck(const runtime::NumArray& polygon);
+
+struct PlaneEquation {
+  std::array<double, 3> u;  // P2 - P1 and P3 - P1, each through normiere
+  std::array<double, 3> v;
+  std::array<double, 3> n;  // u x v through normiere; (0, 0, 0) for collinear points
+  double d;                 // P1 · n, so that the plane is n · x = d
+};
+// Pre: a 3 x 3 array, one point per row.
+PlaneEquation ebenengleichung(const runtime::NumArray& points);
 
 }  // namespace mat1
