@@ -7,6 +7,7 @@
 #include "algebra/algebra.hpp"
 #include "analysis/analysis.hpp"
 #include "complib/complib.hpp"
+#include "geo1/geo1.hpp"
 #include "graflib/graflib.hpp"
 #include "grid/grid.hpp"
 #include "hugelib/hugelib.hpp"
@@ -28,7 +29,7 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 11> kInitialisers = {
+constexpr std::array<Initialiser, 12> kInitialisers = {
     menue::initialize,
     graflib::initialize,
     grid::initialize,
@@ -38,6 +39,7 @@ constexpr std::array<Initialiser, 11> kInitialisers = {
     hugelib::initialize,
     iolib::initialize,
     algebra::initialize,
+    geo1::initialize,
     analysis::initialize,
     lineare_algebra::initialize,
 };
@@ -52,7 +54,8 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
     {{algebra::primzahlen, algebra::primfz, algebra::ggt_und_kgv, algebra::dezimalbrueche, algebra::lin_sys,
       algebra::glei_4}},  // ALGEBRA: primzahlen, primfz, ggt_und_kgv, dezimalbrueche, lin_sys,
                           //   glei_4, tr_huge, tr_bruch, tr_sys, tr_cmplx
-    {},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
+    {{nullptr, nullptr, nullptr, geo1::vielecke, geo1::abbildungen,
+      geo1::koordinatensysteme}},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
          //   koordinatensysteme, ebene, kugel, schnittpunkt, schnittgerade,
          //   schnittebene, schnittkreis
     {{analysis::polynome}},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
