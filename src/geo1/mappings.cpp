@@ -29,6 +29,16 @@ enum Kind { none = 0, translation, line_reflection, point_reflection, rotation, 
 
 char letter(int i) { return static_cast<char>(64 + i); }
 
+// A point as its letter and coordinates, on the next line when it would not fit into the
+// rest of this one: a point is never broken.
+void print_point(runtime::Print& out, int i, double x, double y) {
+  const std::string item = letter(i) + iolib::punkt_s(x, y) + " ";
+  const platform::Video& v = platform::pc().video;
+  if (v.cursor_col() > 1 && v.cursor_col() + static_cast<int>(item.size()) - 2 > v.line_width())
+    out << runtime::endl;
+  out << item;
+}
+
 // An empty line and the description of mapping k.
 void abbname(const runtime::NumArray& chain, int k) {
   auto p = [&](int j) { return chain(k, j); };
@@ -135,7 +145,7 @@ int image_page(const runtime::NumArray& points, int n, const runtime::NumArray& 
   platform::pc().video.clear_window();
   runtime::Print out;
   out << "Urbild:" << runtime::endl;
-  for (int i = 1; i <= n; ++i) out << letter(i) << iolib::punkt_s(points(i, 1), points(i, 2)) << " ";
+  for (int i = 1; i <= n; ++i) print_point(out, i, points(i, 1), points(i, 2));
   out << runtime::endl;
   for (int k = 1; k <= m; ++k) {
     abbname(chain, k);
@@ -144,9 +154,11 @@ int image_page(const runtime::NumArray& points, int n, const runtime::NumArray& 
     for (int i = 1; i <= n; ++i) {
       const mat1::Point image = abbilden(chain, k, from(i, 1), from(i, 2));
       to(i, 1) = image.x, to(i, 2) = image.y;
-      out << letter(i) << iolib::punkt_s(image.x, image.y) << " ";
+      print_point(out, i, image.x, image.y);
     }
-    out << runtime::endl;
+    // The last list ends without a line end, which would scroll the first line away
+    // when the lists fill the window exactly.
+    if (k < m) out << runtime::endl;
     styles.push_back(chain(k, kStyle));
   }
   iolib::setscr(2);

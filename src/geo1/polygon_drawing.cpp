@@ -73,7 +73,11 @@ void square_frame(double lo, double hi) {
     const double w = room / kScreenWidth + mx, h = room / kScreenHeight + my;
     const double cx = (area.left + area.right) / 2, cy = (area.bottom + area.top) / 2;
     frame = {cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2};
-    iolib::setscr(kDrawing);
+    // The labels below the frame stand on the window's bottom edge; their text, kept for
+    // front ends without pixels, may belong to the cell row just below it. Cleared with
+    // the window, half a cell row more.
+    const double half_cell = (v.geometry().cell_h / 2 + 1) / static_cast<double>(v.height() - 1);
+    iolib::openwindow3(area.left, area.right, area.bottom - half_cell, area.top);
     v.clear_window();
   }
   iolib::gotocanvas();

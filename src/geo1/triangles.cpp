@@ -1,0 +1,210 @@
+// The paragraphs "Dreiecke aus drei Größen" and "Dreiecke aus drei Punkten".
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "geo1/geo1.hpp"
+#include "geo1/state.hpp"
+#include "geo1/triangle_table.hpp"
+#include "input/field_display.hpp"
+#include "input/mask.hpp"
+#include "iolib/iolib.hpp"
+#include "mat1/mat1.hpp"
+#include "mat1/rounding.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "runtime/arith.hpp"
+#include "runtime/data_lines.hpp"
+#include "runtime/error.hpp"
+#include "runtime/print.hpp"
+
+namespace geo1 {
+namespace {
+
+using namespace platform::cp437::literals;
+
+constexpr double kDegree = 0.017453292519943;
+// Raised inside the guard when the given values describe no triangle.
+constexpr int kNoTriangle = 1;
+
+[[noreturn]] void no_triangle() { runtime::raise(kNoTriangle, "Keine Lösung"_cp437); }
+
+// Sides a, b, c and the angles opposite them, by index 0 .. 2.
+struct Triangle {
+  std::array<double, 3> side{};
+  std::array<double, 3> angle{};
+};
+
+// Corners A = (1/1), B = (1 + c/1), C from b and α; α from the sides when not given.
+void ecken(Triangle t, std::string_view title) {
+  const double a = t.side[0], b = t.side[1], c = t.side[2];
+  if (!(a > 0 && b > 0 && c > 0)) no_triangle();
+  double alpha = t.angle[0];
+  if (alpha == 0) alpha = mat1::arccos(runtime::div(b * b + c * c - a * a, 2 * b * c));
+  runtime::NumArray corners({1, 3}, {1, 2});
+  corners(1, 1) = 1, corners(1, 2) = 1;
+  corners(2, 1) = 1 + c, corners(2, 2) = 1;
+  corners(3, 1) = 1 + b * std::cos(alpha * kDegree), corners(3, 2) = 1 + b * std::sin(alpha * kDegree);
+  detail::plotdreieck(corners, title);
+}
+
+void solution_note(std::string_view note) {
+  iolib::gotocanvas();
+  platform::pc().video.set_cursor(1, 1);
+  runtime::Print() << note;
+}
+
+// The two triangles of the ambiguous case, shown one after the other on every key; the
+// second has side m shorter by 2·d2. Left only through ESC.
+[[noreturn]] void ssw(Triangle t, int m, double d2, std::string_view title) {
+  for (;;) {
+    ecken(t, title);
+    solution_note("1. Lösung"_cp437);
+    iolib::getkey();
+    t.side[static_cast<std::size_t>(m)] -= 2 * d2;
+    try {
+      ecken(t, title);
+      solution_note("2. Lösung"_cp437);
+    } catch (const runtime::Error& e) {
+      if (e.number() == runtime::kEsc) throw;
+      solution_note("keine 2. Lösung"_cp437);
+    }
+    iolib::getkey();
+    t.side[static_cast<std::size_t>(m)] += 2 * d2;
+  }
+}
+
+// The triangle from three given values, ns of them sides.
+void solve(Triangle t, int ns, std::string_view title) {
+  for (double w : t.angle)
+    if (w >= 180) no_triangle();
+  if (ns == 3) {  // SSS
+    ecken(t, title);
+    return;
+  }
+  if (ns == 1) {  // WSW, SWW: the third angle, then the other sides by the law of sines
+    int missing = 0, k = 0;
+    for (int j = 0; j < 3; ++j) {
+      if (t.angle[static_cast<std::size_t>(j)] == 0) missing = j;
+      if (t.side[static_cast<std::size_t>(j)] != 0) k = j;
+    }
+    double others = 0;
+    for (int j = 0; j < 3; ++j)
+      if (j != missing) others += t.angle[static_cast<std::size_t>(j)];
+    if (others >= 180) no_triangle();
+    t.angle[static_cast<std::size_t>(missing)] = 180 - others;
+    const double ratio = runtime::div(t.side[static_cast<std::size_t>(k)],
+                                      std::sin(t.angle[static_cast<std::size_t>(k)] * kDegree));
+    for (int j = 0; j < 3; ++j)
+      if (j != k) t.side[static_cast<std::size_t>(j)] = ratio * std::sin(t.angle[static_cast<std::size_t>(j)] * kDegree);
+    ecken(t, title);
+    return;
+  }
+  // ns = 2: turn the names round until the given angle is α.
+  while (t.angle[0] == 0) {
+    std::rotate(t.side.begin(), t.side.begin() + 1, t.side.end());
+    std::rotate(t.angle.begin(), t.angle.begin() + 1, t.angle.end());
+  }
+  int m = 0;
+  while (t.side[static_cast<std::size_t>(m)] != 0) ++m;
+  double& a = t.side[0];
+  const double alpha = t.angle[0];
+  if (m == 0) {  // SWS
+    a = runtime::sqr(t.side[1] * t.side[1] + t.side[2] * t.side[2] -
+                     2 * t.side[1] * t.side[2] * std::cos(alpha * kDegree));
+    ecken(t, title);
+    return;
+  }
+  // SSW: a lies opposite α, s is the other given side.
+  const double s = m == 1 ? t.side[2] : t.side[1];
+  const double hs = s * std::sin(alpha * kDegree);
+  double d1 = runtime::sqr(s * s - hs * hs);
+  if (alpha > 90) d1 = -d1;
+  const double d2 = runtime::sqr(a * a - hs * hs);
+  t.side[static_cast<std::size_t>(m)] = d1 + d2;
+  if (a >= s || mat1::detail::round_to(d2, 2) == 0) {
+    ecken(t, title);
+    return;
+  }
+  ssw(t, m, d2, title);
+}
+
+}  // namespace
+
+void dreiecke2() {
+  static constexpr std::string_view kTitle = "Dreiecke aus drei Größen";
+  // The mask: sides in row 1, angles in row 2.
+  input::Mask mask(2, 3);
+  runtime::DataReader names({R"("    a","    b","    c","alpha"," beta","gamma")"});
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      mask.row(i, j) = 6 + 2 * i;
+      mask.column(i, j) = 20 * j - 10;
+      mask.prompt(i, j) = names.read_text() + " =>########";
+      mask.type(i, j) = "r";
+    }
+  runtime::NumArray& value = detail::state().triangle;
+  for (;;) {
+    // 1.
+    iolib::text(platform::cp437::from_utf8(kTitle), 1);
+    runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren" << runtime::endl
+                     << "Größen eines Dreiecks, von dem drei äußere Größen,  d.h. Seiten oder"_cp437
+                     << runtime::endl
+                     << "Winkel, gegeben sind." << runtime::endl;
+    // 2. Exactly three values, at least one of them a side.
+    int ns = 0, nw = 0;
+    for (;;) {
+      input::matrix(mask.row, mask.column, mask.prompt, value, mask.text, mask.type);
+      ns = nw = 0;
+      for (int j = 1; j <= 3; ++j) ns += value(1, j) > 0, nw += value(2, j) > 0;
+      if (ns + nw < 3 || ns == 0) input::meldung(15, 6, "Dreieck unbestimmt");
+      else if (ns + nw > 3) input::meldung(15, 6, "Nur drei Größen eingeben"_cp437);
+      else break;
+    }
+    // 3. A value that is not > 0 counts as not given.
+    Triangle t;
+    for (std::size_t j = 0; j < 3; ++j) {
+      t.side[j] = std::max(value(1, static_cast<int>(j) + 1), 0.0);
+      t.angle[j] = std::max(value(2, static_cast<int>(j) + 1), 0.0);
+    }
+    try {
+      solve(t, ns, platform::cp437::from_utf8(kTitle));
+      // 4.
+      iolib::getkey();
+    } catch (const runtime::Error& e) {
+      if (e.number() == runtime::kEsc) throw;
+      input::meldung(15, 6, "Keine Lösung"_cp437);
+    }
+  }
+}
+
+void dreiecke3() {
+  static constexpr std::string_view kTitle = "Dreiecke aus drei Punkten";
+  runtime::NumArray& p = detail::state().corners;
+  for (;;) {
+    // 1.
+    iolib::text(kTitle, 1);
+    runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren" << runtime::endl
+                     << "Größen eines Dreiecks, von dem die Koordinaten der Eckpunkte gegeben"_cp437
+                     << runtime::endl
+                     << "sind." << runtime::endl;
+    // 2., 3. Until no side is as long as the other two together.
+    for (;;) {
+      input::getpts(8, 8, p);
+      auto side = [&](int i, int j) {
+        return mat1::detail::round_to(std::hypot(p(j, 1) - p(i, 1), p(j, 2) - p(i, 2)), 4);
+      };
+      const double ab = side(1, 2), bc = side(2, 3), ca = side(3, 1);
+      if (ab < bc + ca && bc < ab + ca && ca < ab + bc) break;
+      input::meldung(15, 6, "Die Punkte liegen auf einer Geraden");
+    }
+    // 4.
+    detail::plotdreieck(p, kTitle);
+    iolib::getkey();
+  }
+}
+
+}  // namespace geo1
