@@ -1,6 +1,7 @@
 // The paragraph "Rechtwinklige Dreiecke": a right triangle from two of its nine
 // quantities, the results written into the mask beside a sketch.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "geo1/geo1.hpp"
 #include "geo1/state.hpp"
+#include "geo1/triangle_solvers.hpp"
 #include "input/mask.hpp"
 #include "iolib/format_image.hpp"
 #include "iolib/iolib.hpp"
@@ -32,9 +34,8 @@ using runtime::sqr;
 constexpr double kDegree = 0.017453292519943;
 constexpr int kUnsolved = 2;
 
-// The nine quantities in the order of the mask, row by row.
+using Values = detail::RightTriangle;
 enum Q { a, b, c, p, q, h, alpha, beta, area, kCount };
-using Values = std::array<double, kCount>;
 
 // The letters that name the quantities in a key; α and ß stand as w and v.
 constexpr std::string_view kKeyLetters = "abcpqhwvA";
@@ -118,10 +119,21 @@ const std::array<Rule, 36> kRules = {{
 
 [[noreturn]] void unsolved() { runtime::raise(kUnsolved, "Keine oder keine eindeutige Lösung"_cp437); }
 
-// The other seven quantities from the two given ones. Raises when the pair fixes no
-// triangle, or fixes none with every quantity positive (an angle of 90 or more, a part
-// of the hypotenuse longer than it).
-Values solve(Values v, std::string_view key) {
+std::string key_of(const Values& given) {
+  std::string key;
+  for (std::size_t k = 0; k < kCount; ++k)
+    if (given[k] > 0) key += kKeyLetters[k];
+  return key;
+}
+
+}  // namespace
+
+namespace detail {
+
+RightTriangle rechtwinklig(const RightTriangle& given) {
+  const std::string key = key_of(given);
+  Values v{};
+  for (std::size_t k = 0; k < kCount; ++k) v[k] = std::max(given[k], 0.0);
   for (const Rule& r : kRules) {
     if (r.key != key) continue;
     if (r.compute == nullptr) unsolved();
@@ -141,6 +153,10 @@ Values solve(Values v, std::string_view key) {
   }
   unsolved();
 }
+
+}  // namespace detail
+
+namespace {
 
 // The name, " = " and the value rounded to 2 decimals with its unit, left-aligned in
 // nine places.
@@ -210,20 +226,15 @@ void dreiecke1() {
   runtime::NumArray& value = detail::state().right_triangle;
   for (;;) {
     // 5. Until exactly two quantities are given.
-    std::string key;
+    Values given{};
     do {
       iolib::setscr(1);
       input::matrix(mask.row, mask.column, mask.prompt, value, mask.text, mask.type);
-      key.clear();
-      for (int k = 0; k < kCount; ++k)
-        if (value(k / 3 + 1, k % 3 + 1) > 0) key += kKeyLetters[static_cast<std::size_t>(k)];
-    } while (key.size() != 2);
-    Values given{};
-    for (int k = 0; k < kCount; ++k)
-      if (value(k / 3 + 1, k % 3 + 1) > 0) given[static_cast<std::size_t>(k)] = value(k / 3 + 1, k % 3 + 1);
+      for (int k = 0; k < kCount; ++k) given[static_cast<std::size_t>(k)] = value(k / 3 + 1, k % 3 + 1);
+    } while (key_of(given).size() != 2);
     // 6.-8. Solved and written over the fields; any failure is one message.
     try {
-      const Values v = solve(given, key);
+      const Values v = detail::rechtwinklig(given);
       for (int k = 0; k < kCount; ++k) {
         const int i = k / 3 + 1, j = k % 3 + 1;
         const std::string& prompt = mask.prompt(i, j);

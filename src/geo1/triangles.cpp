@@ -8,6 +8,7 @@
 
 #include "geo1/geo1.hpp"
 #include "geo1/state.hpp"
+#include "geo1/triangle_solvers.hpp"
 #include "geo1/triangle_table.hpp"
 #include "input/field_display.hpp"
 #include "input/mask.hpp"
@@ -32,14 +33,10 @@ constexpr int kNoTriangle = 1;
 
 [[noreturn]] void no_triangle() { runtime::raise(kNoTriangle, "Keine Lösung"_cp437); }
 
-// Sides a, b, c and the angles opposite them, by index 0 .. 2.
-struct Triangle {
-  std::array<double, 3> side{};
-  std::array<double, 3> angle{};
-};
+using Triangle = detail::GivenTriangle;
 
 // Corners A = (1/1), B = (1 + c/1), C from b and α; α from the sides when not given.
-void ecken(Triangle t, std::string_view title) {
+runtime::NumArray ecken(const Triangle& t) {
   const double a = t.side[0], b = t.side[1], c = t.side[2];
   if (!(a > 0 && b > 0 && c > 0)) no_triangle();
   double alpha = t.angle[0];
@@ -48,7 +45,7 @@ void ecken(Triangle t, std::string_view title) {
   corners(1, 1) = 1, corners(1, 2) = 1;
   corners(2, 1) = 1 + c, corners(2, 2) = 1;
   corners(3, 1) = 1 + b * std::cos(alpha * kDegree), corners(3, 2) = 1 + b * std::sin(alpha * kDegree);
-  detail::plotdreieck(corners, title);
+  return corners;
 }
 
 void solution_note(std::string_view note) {
@@ -57,79 +54,96 @@ void solution_note(std::string_view note) {
   runtime::Print() << note;
 }
 
-// The two triangles of the ambiguous case, shown one after the other on every key; the
-// second has side m shorter by 2·d2. Left only through ESC.
-[[noreturn]] void ssw(Triangle t, int m, double d2, std::string_view title) {
+// The two triangles of the ambiguous case, shown one after the other on every key. Left
+// only through ESC.
+[[noreturn]] void ssw(const detail::TriangleSolutions& s, std::string_view title) {
   for (;;) {
-    ecken(t, title);
+    detail::plotdreieck(s.first, title);
     solution_note("1. Lösung"_cp437);
     iolib::getkey();
-    t.side[static_cast<std::size_t>(m)] -= 2 * d2;
     try {
-      ecken(t, title);
+      if (!s.second_exists) no_triangle();
+      detail::plotdreieck(s.second, title);
       solution_note("2. Lösung"_cp437);
     } catch (const runtime::Error& e) {
       if (e.number() == runtime::kEsc) throw;
       solution_note("keine 2. Lösung"_cp437);
     }
     iolib::getkey();
-    t.side[static_cast<std::size_t>(m)] += 2 * d2;
   }
 }
 
-// The triangle from three given values, ns of them sides.
-void solve(Triangle t, int ns, std::string_view title) {
+}  // namespace
+
+namespace detail {
+
+TriangleSolutions dreieck(Triangle t, int ns) {
+  TriangleSolutions out;
   for (double w : t.angle)
     if (w >= 180) no_triangle();
   if (ns == 3) {  // SSS
-    ecken(t, title);
-    return;
+    out.first = ecken(t);
+    return out;
   }
   if (ns == 1) {  // WSW, SWW: the third angle, then the other sides by the law of sines
-    int missing = 0, k = 0;
-    for (int j = 0; j < 3; ++j) {
-      if (t.angle[static_cast<std::size_t>(j)] == 0) missing = j;
-      if (t.side[static_cast<std::size_t>(j)] != 0) k = j;
+    std::size_t missing = 0, k = 0;
+    for (std::size_t j = 0; j < 3; ++j) {
+      if (t.angle[j] == 0) missing = j;
+      if (t.side[j] != 0) k = j;
     }
     double others = 0;
-    for (int j = 0; j < 3; ++j)
-      if (j != missing) others += t.angle[static_cast<std::size_t>(j)];
+    for (std::size_t j = 0; j < 3; ++j)
+      if (j != missing) others += t.angle[j];
     if (others >= 180) no_triangle();
-    t.angle[static_cast<std::size_t>(missing)] = 180 - others;
-    const double ratio = runtime::div(t.side[static_cast<std::size_t>(k)],
-                                      std::sin(t.angle[static_cast<std::size_t>(k)] * kDegree));
-    for (int j = 0; j < 3; ++j)
-      if (j != k) t.side[static_cast<std::size_t>(j)] = ratio * std::sin(t.angle[static_cast<std::size_t>(j)] * kDegree);
-    ecken(t, title);
-    return;
+    t.angle[missing] = 180 - others;
+    const double ratio = runtime::div(t.side[k], std::sin(t.angle[k] * kDegree));
+    for (std::size_t j = 0; j < 3; ++j)
+      if (j != k) t.side[j] = ratio * std::sin(t.angle[j] * kDegree);
+    out.first = ecken(t);
+    return out;
   }
   // ns = 2: turn the names round until the given angle is α.
   while (t.angle[0] == 0) {
     std::rotate(t.side.begin(), t.side.begin() + 1, t.side.end());
     std::rotate(t.angle.begin(), t.angle.begin() + 1, t.angle.end());
   }
-  int m = 0;
-  while (t.side[static_cast<std::size_t>(m)] != 0) ++m;
-  double& a = t.side[0];
-  const double alpha = t.angle[0];
+  std::size_t m = 0;
+  while (t.side[m] != 0) ++m;
+  const double a = t.side[0], alpha = t.angle[0];
   if (m == 0) {  // SWS
-    a = runtime::sqr(t.side[1] * t.side[1] + t.side[2] * t.side[2] -
-                     2 * t.side[1] * t.side[2] * std::cos(alpha * kDegree));
-    ecken(t, title);
-    return;
+    t.side[0] = runtime::sqr(t.side[1] * t.side[1] + t.side[2] * t.side[2] -
+                             2 * t.side[1] * t.side[2] * std::cos(alpha * kDegree));
+    out.first = ecken(t);
+    return out;
   }
-  // SSW: a lies opposite α, s is the other given side.
+  // SSW: a lies opposite α, s is the other given side. The third side is d1 + d2, and
+  // d1 - d2 in the second triangle of the ambiguous case.
   const double s = m == 1 ? t.side[2] : t.side[1];
   const double hs = s * std::sin(alpha * kDegree);
   double d1 = runtime::sqr(s * s - hs * hs);
   if (alpha > 90) d1 = -d1;
   const double d2 = runtime::sqr(a * a - hs * hs);
-  t.side[static_cast<std::size_t>(m)] = d1 + d2;
-  if (a >= s || mat1::detail::round_to(d2, 2) == 0) {
-    ecken(t, title);
-    return;
+  t.side[m] = d1 + d2;
+  out.first = ecken(t);
+  if (a >= s || mat1::detail::round_to(d2, 2) == 0) return out;
+  out.ambiguous = true;
+  t.side[m] = d1 - d2;
+  try {
+    out.second = ecken(t);
+    out.second_exists = true;
+  } catch (const runtime::Error& e) {
+    if (e.number() == runtime::kEsc) throw;
   }
-  ssw(t, m, d2, title);
+  return out;
+}
+
+}  // namespace detail
+
+namespace {
+
+void show(const detail::TriangleSolutions& s, std::string_view title) {
+  if (s.ambiguous) ssw(s, title);
+  detail::plotdreieck(s.first, title);
 }
 
 }  // namespace
@@ -165,13 +179,13 @@ void dreiecke2() {
       else break;
     }
     // 3. A value that is not > 0 counts as not given.
-    Triangle t;
+    detail::GivenTriangle t;
     for (std::size_t j = 0; j < 3; ++j) {
       t.side[j] = std::max(value(1, static_cast<int>(j) + 1), 0.0);
       t.angle[j] = std::max(value(2, static_cast<int>(j) + 1), 0.0);
     }
     try {
-      solve(t, ns, platform::cp437::from_utf8(kTitle));
+      show(detail::dreieck(t, ns), platform::cp437::from_utf8(kTitle));
       // 4.
       iolib::getkey();
     } catch (const runtime::Error& e) {
