@@ -9,7 +9,7 @@
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
 #include "mat1/mat1.hpp"
-#include "mat1/rounding.hpp"
+#include "runtime/number_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keys.hpp"
 
@@ -21,7 +21,7 @@ namespace key = platform::key;
 
 constexpr double kDegree = 0.017453292519943;
 
-double round4(double x) { return mat1::detail::round_to(x, 4) + 0.0; }  // no "-0"
+double round4(double x) { return runtime::round_to(x, 4); }
 
 struct Field {
   int row, column;

@@ -8,11 +8,6 @@
 namespace geo1 {
 namespace detail {
 
-State& state() {
-  static State s;
-  return s;
-}
-
 int last_corner(const runtime::NumArray& points) {
   const int last = std::min(points.rows().upper, 12);
   for (int i = last; i >= 1; --i)

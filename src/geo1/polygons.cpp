@@ -9,7 +9,7 @@
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
 #include "mat1/mat1.hpp"
-#include "mat1/rounding.hpp"
+#include "runtime/number_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/print.hpp"
@@ -54,7 +54,7 @@ void vielecke() {
     print_at(n + 4, 1);
     runtime::Print() << "Fläche ="_cp437 << m.f / 2;
     print_at(n + 6, 1);
-    runtime::Print() << "Umfang =" << mat1::detail::round_to(m.u, 2);
+    runtime::Print() << "Umfang =" << runtime::round_to(m.u, 2);
     print_at(n + 8, 1);
     runtime::Print() << "S" << iolib::punkt_s(m.sx, m.sy);
     // 5. The drawing, hatched.

@@ -15,7 +15,6 @@
 #include "input/mask.hpp"
 #include "iolib/format_image.hpp"
 #include "iolib/iolib.hpp"
-#include "mat1/rounding.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/arith.hpp"
@@ -162,7 +161,7 @@ namespace {
 // nine places.
 std::string erg_s(std::string_view name, double value, std::string_view suffix) {
   return iolib::format_text(std::string(name) + " = <########",
-                            runtime::number_text(mat1::detail::round_to(value, 2)) + std::string(suffix));
+                            runtime::number_text(runtime::round_to(value, 2)) + std::string(suffix));
 }
 
 std::string_view unit(int k) {

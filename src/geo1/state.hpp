@@ -21,7 +21,11 @@ struct State {
   runtime::NumArray chain{runtime::Bounds{1, 4}, runtime::Bounds{1, 7}};
 };
 
-State& state();
+// The one state of the module for the whole run; initialize() makes it fresh.
+inline State& state() {
+  static State s;
+  return s;
+}
 
 // The number of the last point among points 1 to 12 that is not the origin; 0 when
 // there is none. Points 13 and 14 of the mask are not looked at.

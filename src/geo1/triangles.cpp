@@ -14,7 +14,7 @@
 #include "input/mask.hpp"
 #include "iolib/iolib.hpp"
 #include "mat1/mat1.hpp"
-#include "mat1/rounding.hpp"
+#include "runtime/number_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/arith.hpp"
@@ -125,7 +125,7 @@ TriangleSolutions dreieck(Triangle t, int ns) {
   const double d2 = runtime::sqr(a * a - hs * hs);
   t.side[m] = d1 + d2;
   out.first = ecken(t);
-  if (a >= s || mat1::detail::round_to(d2, 2) == 0) return out;
+  if (a >= s || runtime::round_to(d2, 2) == 0) return out;
   out.ambiguous = true;
   t.side[m] = d1 - d2;
   try {
@@ -209,7 +209,7 @@ void dreiecke3() {
     for (;;) {
       input::getpts(8, 8, p);
       auto side = [&](int i, int j) {
-        return mat1::detail::round_to(std::hypot(p(j, 1) - p(i, 1), p(j, 2) - p(i, 2)), 4);
+        return runtime::round_to(std::hypot(p(j, 1) - p(i, 1), p(j, 2) - p(i, 2)), 4);
       };
       const double ab = side(1, 2), bc = side(2, 3), ca = side(3, 1);
       if (ab < bc + ca && bc < ab + ca && ca < ab + bc) break;
