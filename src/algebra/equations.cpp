@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "algebra/algebra.hpp"
 #include "algebra/state.hpp"
@@ -21,6 +22,35 @@ namespace {
 
 using namespace platform::cp437::literals;
 
+// The solution line "Lösungsvektor  x = ( x1, x2, ... )" in rows of at most `width`
+// characters, broken only after the comma between two components, never inside a
+// number.
+std::vector<std::string> solution_rows(const runtime::NumArray& x, int width) {
+  std::vector<std::string> rows{"Lösungsvektor  x = ( "_cp437};
+  const int n = x.rows().upper;
+  for (int j = 1; j <= n; ++j) {
+    const std::string component = iolib::xstr_s(x(j)) + (j < n ? "," : " )");
+    std::string& row = rows.back();
+    const std::string gap = j > 1 ? " " : "";
+    if (j > 1 && static_cast<int>(row.size() + gap.size() + component.size()) > width)
+      rows.push_back(component);
+    else
+      row += gap + component;
+  }
+  return rows;
+}
+
+// Blanks rows first .. last of window 1 (window rows) over its whole line width, which the
+// solution rows may fill; clrline stops four columns short of it.
+void blank_rows(int first, int last) {
+  iolib::setscr(1);
+  platform::Video& video = platform::pc().video;
+  const std::string blanks(static_cast<std::size_t>(video.line_width()), ' ');
+  for (int row = first; row <= last; ++row) {
+    video.set_cursor(row, 1);
+    runtime::Print() << blanks;
+  }
+}
 
 }  // namespace
 
@@ -31,7 +61,7 @@ void lin_sys() {
                            "          ┌                                          ┐",
                            "          │  a(1,1)·x(1) + ... + a(1,n)·x(n) = b(1)  │",
                            "          │     :                   :           :    │",
-                           "          │  a(1,n)·x(1) + ... + a(n,n)·x(n) = b(n)  │",
+                           "          │  a(n,1)·x(1) + ... + a(n,n)·x(n) = b(n)  │",
                            "          └                                          ┘"})
     runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
 
@@ -63,16 +93,22 @@ void lin_sys() {
 
   // 4. Mask and solution, with the coefficients kept.
   for (;;) {
-    input::clrline(21, 22);
+    blank_rows(17, 19);  // screen rows 20 to 22
     input::matrix(row, column, prompt, m, text, type);
     int flag = 0;
     mat1::lgs(m, x, flag);
     if (flag == 0) {
+      // Two rows, 21 and 22, take any solution of up to nine components unless most of
+      // them are long exponent forms; then it starts a row higher, on row 20, which the
+      // grid never uses.
       iolib::setscr(1);
-      platform::pc().video.set_cursor(18, 1);
-      std::string line = "Lösungsvektor  x = ( "_cp437;
-      for (int j = 1; j <= n; ++j) line += (j > 1 ? ", " : "") + iolib::xstr_s(x(j));
-      runtime::Print() << line << " )";
+      platform::Video& video = platform::pc().video;
+      const std::vector<std::string> lines = solution_rows(x, video.line_width());
+      const int first = std::max(17, std::min(18, 20 - static_cast<int>(lines.size())));
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        video.set_cursor(first + static_cast<int>(k), 1);
+        runtime::Print() << lines[k];
+      }
       iolib::getkey();
     } else {
       input::meldung(21, 6, "keine eindeutige Lösung "_cp437);

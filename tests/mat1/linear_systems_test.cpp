@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
+#include "iolib/number_format.hpp"
 #include "mat1/mat1.hpp"
 
 namespace {
@@ -55,6 +58,73 @@ TEST(Lgs, ASingularSystemSetsTheFlagAndKeepsTheSolution) {
   mat1::lgs(matrix(1, 2, {2, 4}), x, flag);
   EXPECT_EQ(flag, 1);
   EXPECT_EQ(x(1), 2);
+}
+
+// Systems of one to nine equations: regular ones A = P L U (unit triangular L and U, a
+// row exchange P) with whole solutions and rows scaled by powers of ten, which must give
+// exactly those whole numbers and show them without a point; singular ones (a row the
+// combination of two others, or a multiple of another, right-hand side consistent or
+// not), which must be refused.
+TEST(Lgs, WholeSolutionsAreWholeAndSingularSystemsAreRefused) {
+  std::mt19937 rng(19);
+  std::uniform_int_distribution<int> size(1, 9), small(-2, 2), digit(-99, 99), whole(-1000, 1000), places(-3, 6);
+  for (int round = 0; round < 600; ++round) {
+    const int n = size(rng);
+    const auto un = static_cast<std::size_t>(n);
+    std::vector<std::vector<double>> a(un, std::vector<double>(un + 1, 0));
+    std::vector<long long> x(un);
+    const bool singular = round % 2 == 1 && n >= 2;
+    if (!singular) {
+      std::vector<std::vector<long long>> l(un, std::vector<long long>(un, 0)), u = l, lu = l;
+      for (std::size_t i = 0; i < un; ++i)
+        for (std::size_t j = 0; j < un; ++j) {
+          l[i][j] = i == j ? 1 : i > j ? small(rng) : 0;
+          u[i][j] = i == j ? 1 : i < j ? small(rng) : 0;
+        }
+      for (std::size_t i = 0; i < un; ++i)
+        for (std::size_t j = 0; j < un; ++j)
+          for (std::size_t k = 0; k < un; ++k) lu[i][j] += l[i][k] * u[k][j];
+      std::swap(lu[0], lu[un - 1]);
+      for (long long& v : x) v = whole(rng);
+      for (std::size_t i = 0; i < un; ++i) {
+        long long b = 0;
+        for (std::size_t j = 0; j < un; ++j) b += lu[i][j] * x[j];
+        // The row times 10^-k, each number the decimal as typed.
+        const std::string scale = "e" + std::to_string(-places(rng));
+        for (std::size_t j = 0; j < un; ++j) a[i][j] = std::stod(std::to_string(lu[i][j]) + scale);
+        a[i][un] = std::stod(std::to_string(b) + scale);
+      }
+    } else {
+      std::vector<std::vector<long long>> w(un, std::vector<long long>(un + 1));
+      for (auto& row : w)
+        for (long long& v : row) v = digit(rng);
+      if (round % 4 == 1 && n >= 3) {
+        for (std::size_t j = 0; j <= un; ++j) w[un - 1][j] = w[0][j] - 2 * w[1][j];
+        w[un - 1][un] += round % 8 == 1 ? 1 : 0;
+      } else {
+        const long long f = small(rng) * 3 + 1;
+        for (std::size_t j = 0; j < un; ++j) w[1][j] = f * w[0][j];
+      }
+      for (std::size_t i = 0; i < un; ++i) {
+        const std::string scale = "e" + std::to_string(-places(rng));
+        for (std::size_t j = 0; j <= un; ++j) a[i][j] = std::stod(std::to_string(w[i][j]) + scale);
+      }
+    }
+    std::vector<double> values;
+    for (const auto& row : a) values.insert(values.end(), row.begin(), row.end());
+    runtime::NumArray solution;
+    int flag = 0;
+    mat1::lgs(matrix(n, n + 1, values), solution, flag);
+    if (singular) {
+      EXPECT_EQ(flag, 1) << ::testing::PrintToString(values);
+      continue;
+    }
+    ASSERT_EQ(flag, 0) << ::testing::PrintToString(values);
+    for (std::size_t j = 0; j < un; ++j) {
+      EXPECT_EQ(solution(static_cast<int>(j) + 1), static_cast<double>(x[j]));
+      EXPECT_EQ(iolib::xstr_s(solution(static_cast<int>(j) + 1)), std::to_string(x[j]));
+    }
+  }
 }
 
 TEST(Rang, CountsThePivots) {
