@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "algebra/calculator.hpp"
 #include "runtime/array.hpp"
 
 namespace algebra::detail {
@@ -19,6 +20,10 @@ struct State {
   // The layout of a fraction text: numerator right-aligned before " / ", denominator
   // left-aligned after it, 15 digits each.
   std::string fraction_image = ">###############" " / <###############";
+  // The stacks of the calculators, kept from one visit to the next, and the base of the
+  // positional one (2 at each start).
+  Stack positional, huge, complex, fraction;
+  double base = 2;
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.

@@ -95,7 +95,12 @@ std::string bruchari_s(std::string_view image, std::string_view u, std::string_v
       break;
   }
 
-  // 3. Reduced and laid out.
+  // 3. Reduced and laid out, the sign on the numerator: a division by a negative
+  // fraction would leave it below the line.
+  if (q < 0) {
+    p = -p;
+    q = -q;
+  }
   const double g = ggt(p, q);
   const std::string out = iolib::bruch_s(image, p / g, q / g);
   if (!out.empty() && out.front() == '*') runtime::raise(runtime::kOverflow, "");

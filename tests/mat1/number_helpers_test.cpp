@@ -133,6 +133,8 @@ TEST_F(NumberHelpers, FractionArithmetic) {
       {2, 3, 4, 9, '/', 3, 2},  {1, 6, 1, 3, '+', 1, 2},   {2, 3, 3, 2, '^', 2, 3},  // exponent not whole
       {2, 3, -2, 1, '^', 9, 4}, {2, 3, 3, 1, '^', 8, 27}, {5, 7, 0, 1, '^', 1, 1},
       {1, 2, 1, 3, '%', 0, 0},  // an unknown operator
+      // The sign stands on the numerator after a division by a negative fraction.
+      {1, 2, -1, 3, '/', -3, 2}, {-1, 2, -1, 3, '/', 3, 2}, {-2, 3, -1, 1, '^', -3, 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(mat1::bruchari_s(image, f(c.p1, c.q1), f(c.p2, c.q2), c.op), f(c.p, c.q))

@@ -1,0 +1,39 @@
+#pragma once
+// What the four calculators share, for algebra's own files: their stacks, the stack keys,
+// the loop that runs one of them, and the help page.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace algebra::detail {
+
+// Four registers as texts: x is the entry register.
+struct Stack {
+  std::string x, y, z, t;
+};
+
+// The keys that act on the stack of every calculator: ENTER, X or x, up and down.
+bool scrolls(int key);
+
+// x takes the result of a two-operand operation; z moves to y and t to z, t stays.
+void drop(Stack& s, std::string result);
+
+// One calculator on its screen: the page frame with the title, the calculator screen of
+// the kind, then until ESC: show the stack, edit x, act on the key that ended the entry
+// (scrollen for the stack keys, the help page for F2, `act` for the others). An error of
+// an operation is shown in the x row by `show_error`, x becomes `zero`, and a key is
+// waited for; the rest of the stack is left as it was before the key.
+struct Calculator {
+  std::string title;
+  std::string_view kind;
+  Stack& stack;
+  std::string zero;
+  std::function<void()> show;
+  std::function<int()> edit;
+  std::function<void(int key)> act;
+  std::function<void(const std::string& text)> show_error;
+};
+void run(const Calculator& c);
+
+}  // namespace algebra::detail

@@ -1,0 +1,123 @@
+// The stack keys, the loop the calculators share, and their help page.
+
+#include "algebra/calculator.hpp"
+
+#include <utility>
+
+#include "algebra/algebra.hpp"
+#include "input/calculator_screen.hpp"
+#include "iolib/iolib.hpp"
+#include "platform/cp437.hpp"
+#include "platform/keys.hpp"
+#include "runtime/error.hpp"
+#include "runtime/print.hpp"
+
+namespace algebra {
+namespace {
+
+using namespace platform::cp437::literals;
+namespace key = platform::key;
+
+constexpr int kNoStackKey = 10004;
+
+// The help page, line by line; "" is an empty line.
+constexpr const char* kHelpLines[] = {
+    "",
+    "Die Paragraphen Bruchrechnen, Große Zahlen und Stellenwertsysteme sind",
+    "als Taschenrechner in Umgekehrter polnischer Notation realisiert.  Sie",
+    "unterscheidet sich von der  Algebraischen Notation  in der Reihenfolge",
+    "der Eingabe.",
+    "",
+    "Um eine Rechenoperation auszuführen, werden die beiden Operanden durch",
+    "ENTER getrennt eingegeben  und erst dann die Rechenoperation bestimmt.",
+    "",
+    "             ┌─────┐    ┌─────┐   ┌─┐ ┌─┐",
+    "Beispiel:  4 │ENTER│ 12 │ENTER│ 5 │+│ │*│   entspricht  4∙(12 + 5) =",
+    "             └─────┘    └─────┘   └─┘ └─┘",
+    "",
+    "Zwischenergebnisse werden werden in vier Stapelregistern gehalten, die",
+    "meistens mit x, y, z und t bezeichnet werden. Funktionen wie  SIN oder",
+    "COS wirken auf das x-Register, das zugleich Eingaberegister ist.",
+    "Operationen wie  +  oder  *  verknüpfen das x- und das y-Register, das",
+    "Ergebnis steht im x-Register und die anderen Register rücken nach.",
+};
+
+}  // namespace
+
+void scrollen(std::string& x, std::string& y, std::string& z, std::string& t, int k) {
+  switch (k) {
+    case key::enter:
+      t = std::move(z);
+      z = std::move(y);
+      y = x;
+      break;
+    case 'X':
+    case 'x':
+      std::swap(x, y);
+      break;
+    case key::up: {
+      std::string old_t = std::move(t);
+      t = std::move(z);
+      z = std::move(y);
+      y = std::move(x);
+      x = std::move(old_t);
+      break;
+    }
+    case key::down: {
+      std::string old_x = std::move(x);
+      x = std::move(y);
+      y = std::move(z);
+      z = std::move(t);
+      t = std::move(old_x);
+      break;
+    }
+    default:
+      runtime::raise(kNoStackKey, "");
+  }
+}
+
+void rechner() {
+  const std::string kept = iolib::textkeep(2, 79, 1, 25);
+  iolib::text("UPN-Rechner", 1);
+  for (const char* line : kHelpLines) runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
+  iolib::getkey();
+  iolib::textshow(kept, 2, 1);
+}
+
+namespace detail {
+
+bool scrolls(int k) { return k == key::enter || k == 'X' || k == 'x' || k == key::up || k == key::down; }
+
+void drop(Stack& s, std::string result) {
+  s.x = std::move(result);
+  s.y = s.z;
+  s.z = s.t;
+}
+
+void run(const Calculator& c) {
+  iolib::text(c.title, 0);
+  input::upn(c.kind);
+  Stack& s = c.stack;
+  for (;;) {
+    try {
+      c.show();
+      const int k = c.edit();
+      if (scrolls(k))
+        scrollen(s.x, s.y, s.z, s.t, k);
+      else if (k == key::f2)
+        rechner();
+      else
+        c.act(k);
+    } catch (const runtime::Error& e) {
+      if (e.number() == runtime::kEsc) throw;
+      // An error raised with an empty text (the overflow of a fraction) shows its
+      // standard text, so that the x row says why it was cleared.
+      c.show_error(e.text().empty() ? runtime::standard_text(e.number()) : e.text());
+      s.x = c.zero;
+      iolib::getkey();
+    }
+  }
+}
+
+}  // namespace detail
+}  // namespace algebra

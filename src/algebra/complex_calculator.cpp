@@ -1,0 +1,99 @@
+// "TR für komplexe Zahlen".
+
+#include <string>
+
+#include "algebra/algebra.hpp"
+#include "algebra/calculator.hpp"
+#include "algebra/state.hpp"
+#include "complib/complib.hpp"
+#include "input/value_entry.hpp"
+#include "iolib/format_image.hpp"
+#include "iolib/iolib.hpp"
+#include "iolib/number_format.hpp"
+#include "mat1/mat1.hpp"
+#include "platform/cp437.hpp"
+#include "platform/keys.hpp"
+#include "runtime/error.hpp"
+
+namespace algebra {
+namespace {
+
+using namespace complib;
+using namespace platform::cp437::literals;
+namespace key = platform::key;
+
+constexpr int kOverflowError = 888;
+constexpr std::string_view kImage = "<##############";
+const std::string kErrorImage = ">" + std::string(65, '#');
+
+std::string number(double v) { return iolib::format_text(kImage, iolib::xstr_s(v)); }
+
+// The line of a register: its modulus, real and imaginary part.
+std::string c_zahl_s(std::string_view name, std::string_view v) {
+  const std::string n(name);
+  std::string line = "│"_cp437 + n + "│="_cp437 + number(cabs(v)) + "  Real(" + n + ")=" + number(real(v)) + " Im(" + n +
+                     ")=" + number(imag(v));
+  if (line.find('*') != std::string::npos) runtime::raise(kOverflowError, "Overflow.");
+  return line;
+}
+
+}  // namespace
+
+void tr_cmplx() {
+  detail::Stack& s = detail::state().complex;
+  int side = 0;  // 0 the real part is edited, 1 the imaginary part
+  detail::Calculator c{
+      .title = "Komplexe Zahlen",
+      .kind = "c",
+      .stack = s,
+      .zero = comp_s(0, 0),
+      .show =
+          [&] {
+            iolib::disp(6, 8, c_zahl_s("t", s.t), "n");
+            iolib::disp(9, 8, c_zahl_s("z", s.z), "n");
+            iolib::disp(12, 8, c_zahl_s("y", s.y), "n");
+            iolib::disp(15, 8, c_zahl_s("x", s.x), "n");
+          },
+      .edit =
+          [&] {
+            double re = real(s.x), im = imag(s.x);
+            const int k = side == 0 ? input::getreal(15, 37, kImage, re, "n-op") : input::getreal(15, 59, kImage, im, "n-op");
+            s.x = comp_s(re, im);
+            return k;
+          },
+      .act =
+          [&](int k) {
+            const std::string& x = s.x;
+            const std::string& y = s.y;
+            const bool x_real = imag(x) == 0;
+            switch (k) {
+              case ' ':
+              case key::tab:
+              case key::shift_tab:
+              case key::left:
+              case key::right: side = 1 - side; break;
+              case '+': detail::drop(s, csum_s(x, y)); break;
+              case '-': detail::drop(s, cdif_s(y, x)); break;
+              case '*':
+                detail::drop(s, x_real ? cprod2_s(y, real(x)) : imag(y) == 0 ? cprod2_s(x, real(y)) : cprod_s(x, y));
+                break;
+              case '/': detail::drop(s, x_real ? cquot2_s(y, real(x)) : cquot_s(y, x)); break;
+              case '^': detail::drop(s, x_real ? cpwr2_s(y, real(x)) : cpwr_s(y, x)); break;
+              case 'v': s.x = cneg_s(x); break;
+              case 'w': s.x = csqr_s(x); break;
+              case 'k': s.x = conj_s(x); break;
+              case 's': s.x = csin_s(x); break;
+              case 'c': s.x = ccos_s(x); break;
+              case 't': s.x = mat1::ctan_s(x); break;
+              case 'a': s.x = mat1::catn_s(x); break;
+              case 'e': s.x = cexp_s(x); break;
+              case 'l': s.x = clog_s(x); break;
+              default: break;
+            }
+          },
+      .show_error = [&](const std::string& text) { iolib::disp(15, 8, iolib::format_text(kErrorImage, text), "i"); },
+  };
+  detail::run(c);
+}
+
+}  // namespace algebra

@@ -1,0 +1,97 @@
+// "TR für große Zahlen": decimal numbers of any length, with 60 decimals.
+
+#include <string>
+
+#include "algebra/algebra.hpp"
+#include "algebra/calculator.hpp"
+#include "algebra/state.hpp"
+#include "hugelib/hugelib.hpp"
+#include "iolib/format_image.hpp"
+#include "iolib/iolib.hpp"
+#include "mat1/mat1.hpp"
+#include "platform/cp437.hpp"
+#include "runtime/arith.hpp"
+#include "runtime/error.hpp"
+
+namespace algebra {
+namespace {
+
+using namespace hugelib;
+using namespace platform::cp437::literals;
+
+constexpr int kOverflowError = 888;
+const std::string kImage = ">" + std::string(65, '#');
+
+// A whole number 0 < v < 1000000, for which the routines with a small operand serve.
+bool posint(std::string_view v) {
+  return sign(v) > 0 && isequal(int_s(v), v) && isgreater(in_s("1000000"), v);
+}
+
+double small(std::string_view v) { return runtime::lenient_number(out_s(v)); }
+
+std::string shown(std::string_view v) { return mat1::long_s(out_s(v)); }
+
+}  // namespace
+
+void tr_huge() {
+  detail::Stack& s = detail::state().huge;
+  decimals(60);
+  const auto push = [&](std::string v) {
+    s.t = s.z;
+    s.z = s.y;
+    s.y = s.x;
+    s.x = std::move(v);
+  };
+  detail::Calculator c{
+      .title = "Große Zahlen"_cp437,
+      .kind = "h",
+      .stack = s,
+      .zero = zero_s(),
+      .show =
+          [&] {
+            iolib::disp(6, 8, iolib::format_text(kImage, shown(s.t)), "n");
+            iolib::disp(9, 8, iolib::format_text(kImage, shown(s.z)), "n");
+            iolib::disp(12, 8, iolib::format_text(kImage, shown(s.y)), "n");
+          },
+      .edit =
+          [&] {
+            if (isequal(int_s(s.x), s.x)) s.x = int_s(s.x);
+            if (shown(s.x).find('*') != std::string::npos) runtime::raise(kOverflowError, "Overflow.");
+            std::string text = out_s(s.x);
+            const int k = mat1::getlong(15, 8, kImage, text);
+            s.x = in_s(text);
+            return k;
+          },
+      .act =
+          [&](int k) {
+            const std::string& x = s.x;
+            const std::string& y = s.y;
+            switch (k) {
+              case '+': detail::drop(s, sum_s(x, y)); break;
+              case '-': detail::drop(s, dif_s(y, x)); break;
+              case '*':
+                detail::drop(s, posint(x) ? prod2_s(y, small(x)) : posint(y) ? prod2_s(x, small(y)) : prod_s(x, y));
+                break;
+              case '/': detail::drop(s, posint(x) ? quot2_s(y, small(x)) : quot_s(y, x)); break;
+              case '^': detail::drop(s, posint(x) ? pwr2_s(y, small(x)) : pwr_s(y, x)); break;
+              case 'v': s.x = neg_s(x); break;
+              case 'w': s.x = sqr_s(x); break;
+              case '!':
+              case 'F':
+              case 'f': s.x = mat1::fak_s(x); break;
+              case 'p': push(pi_s()); break;
+              case 's': s.x = sin_s(x); break;
+              case 'c': s.x = cos_s(x); break;
+              case 't': s.x = tan_s(x); break;
+              case 'a': s.x = atn_s(x); break;
+              case 'e': s.x = exp_s(x); break;
+              case 'l': s.x = log_s(x); break;
+              default: break;
+            }
+          },
+      .show_error = [&](const std::string& text) { iolib::disp(15, 8, iolib::format_text(kImage, text), "i"); },
+  };
+  detail::run(c);
+}
+
+}  // namespace algebra
