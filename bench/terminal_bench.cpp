@@ -1,6 +1,6 @@
-// The terminal front end's costs: the bytes one cursor move in the menu sends (against a
-// full redraw), a full 640 x 350 graphics page encoded as sixel and kitty, and as Unicode
-// cells for terminals without pixels.
+// The terminal front end's costs: the bytes one cursor move in the menu and one digit
+// typed into a calculator send (against a full redraw), a full 640 x 350 graphics page
+// encoded as sixel and kitty, and as Unicode cells for terminals without pixels.
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +78,60 @@ void BM_TerminalMenuDown(benchmark::State& state) {
   state.counters["full_redraw_bytes"] = static_cast<double>(full.size());
 }
 BENCHMARK(BM_TerminalMenuDown)->Name("terminal/menu-down");
+
+// The calculator for huge numbers after "12": the frame of the digit 2 against the
+// whole calculator screen.
+class CalculatorSnapshots : public platform::Driver {
+ public:
+  void wait_for_key(platform::Machine& pc) override {
+    CellGrid g;
+    compose_text(pc.video, g);
+    grids.push_back(g);
+    if (next_ == std::size(kKeys)) throw platform::InputEnded{};
+    pc.keyboard.push(kKeys[next_++]);
+  }
+  void poll(platform::Machine&) override {}
+  void play(platform::Machine&, std::string_view) override {}
+  std::vector<CellGrid> grids;
+
+ private:
+  static constexpr int kKeys[] = {platform::key::right, platform::key::down, platform::key::down,
+                                  platform::key::down,  platform::key::down, platform::key::down,
+                                  platform::key::down,  platform::key::enter, '1', '2'};
+  std::size_t next_ = 0;
+};
+
+void BM_TerminalCalculatorKey(benchmark::State& state) {
+  CalculatorSnapshots snapshots;
+  platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
+  pc.driver = &snapshots;
+  try {
+    shell::main_program();
+  } catch (const platform::InputEnded&) {
+  }
+  pc.driver = nullptr;
+  const auto& g = snapshots.grids;
+  if (g.size() != 11) {
+    state.SkipWithError("the calculator did not come up");
+    return;
+  }
+  CellPainter painter(ColorMode::truecolor);
+  std::string full;
+  painter.paint(g[9], {}, full);
+  std::string out;
+  std::size_t key_bytes = 0;
+  for (auto _ : state) {
+    out.clear();
+    painter.paint(g[10], {}, out);
+    key_bytes = out.size();
+    out.clear();
+    painter.paint(g[9], {}, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(key_bytes);
+  state.counters["full_redraw_bytes"] = static_cast<double>(full.size());
+}
+BENCHMARK(BM_TerminalCalculatorKey)->Name("terminal/calculator-key");
 
 // A full page as the function plotter leaves it: a frame, axes with ticks, two curves,
 // a filled legend box and text-like glyph noise along the top.

@@ -62,8 +62,10 @@ std::vector<std::uint64_t> divisor_set(std::uint64_t n) {
 
 void teilermenge(double n) {
   runtime::print_text("{");
+  // The digits straight from the integer: a divisor set may have 26880 members, and a
+  // number text through a format image costs more than all the rest of the listing.
   for (const std::uint64_t d : detail::divisor_set(static_cast<std::uint64_t>(n))) {
-    detail::print_whole(static_cast<double>(d));
+    detail::print_digits(std::to_string(d));
     detail::poll_keyboard();
   }
   runtime::print_text("}");

@@ -30,9 +30,15 @@ void TextScreen::scroll_up(int top, int left, int bottom, int right, std::uint8_
   left = std::max(left, 1);
   bottom = std::min(bottom, kRows);
   right = std::min(right, kColumns);
-  for (int r = top; r < bottom; ++r)
-    for (int c = left; c <= right; ++c) put(r, c, at(r + 1, c));
-  for (int c = left; c <= right; ++c) put(bottom, c, Cell{' ', attr});
+  if (left > right || top > bottom) return;
+  // Row by row as one copy: a long listing scrolls its window thousands of times.
+  const auto index = [](int row, int col) { return static_cast<std::ptrdiff_t>((row - 1) * kColumns + (col - 1)); };
+  const std::ptrdiff_t width = right - left + 1;
+  for (int r = top; r < bottom; ++r) {
+    const auto from = cells_.begin() + index(r + 1, left);
+    std::copy(from, from + width, cells_.begin() + index(r, left));
+  }
+  std::fill_n(cells_.begin() + index(bottom, left), width, Cell{' ', attr});
 }
 
 }  // namespace platform
