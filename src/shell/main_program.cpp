@@ -51,9 +51,9 @@ struct FolderParagraphs {
 };
 constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
     {},  // INFO: allgemeines, bedienung, handbuch
-    {{algebra::primzahlen, algebra::primfz, algebra::ggt_und_kgv, algebra::dezimalbrueche, algebra::lin_sys,
-      algebra::glei_4, algebra::tr_huge, algebra::tr_bruch, algebra::tr_sys, algebra::tr_cmplx}},  // ALGEBRA: primzahlen, primfz, ggt_und_kgv, dezimalbrueche, lin_sys,
-                          //   glei_4, tr_huge, tr_bruch, tr_sys, tr_cmplx
+    {{algebra::primzahlen, algebra::primfz, algebra::ggt_und_kgv, algebra::dezimalbrueche,
+      algebra::lin_sys, algebra::glei_4, algebra::tr_huge, algebra::tr_bruch, algebra::tr_sys,
+      algebra::tr_cmplx}},  // ALGEBRA
     {{geo1::dreiecke1, geo1::dreiecke2, geo1::dreiecke3, geo1::vielecke, geo1::abbildungen,
       geo1::koordinatensysteme}},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
          //   koordinatensysteme, ebene, kugel, schnittpunkt, schnittgerade,
