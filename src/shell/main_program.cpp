@@ -17,6 +17,7 @@
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 #include "shell/menue.hpp"
+#include "stochastik/stochastik.hpp"
 #include "trees/trees.hpp"
 
 namespace shell {
@@ -29,7 +30,7 @@ constexpr int kEnde = 7;
 // complib, hugelib, iolib, algebra, geo1, geo2, analysis, lineare_algebra, stochastik.
 // A module joins the table where it stands in that order once it exists.
 using Initialiser = void (*)();
-constexpr std::array<Initialiser, 12> kInitialisers = {
+constexpr auto kInitialisers = std::to_array<Initialiser>({
     menue::initialize,
     graflib::initialize,
     grid::initialize,
@@ -42,7 +43,8 @@ constexpr std::array<Initialiser, 12> kInitialisers = {
     geo1::initialize,
     analysis::initialize,
     lineare_algebra::initialize,
-};
+    stochastik::initialize,
+});
 
 // The routine of every item of every folder, in menu order; nullptr until the
 // paragraph exists.
@@ -59,7 +61,8 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
          //   koordinatensysteme, ebene, kugel, schnittpunkt, schnittgerade,
          //   schnittebene, schnittkreis
     {{analysis::polynome}},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
-    {},  // STOCHASTIK: stat, regres, kombi, bino, hyper (item 6 is disabled)
+    {{stochastik::stat, stochastik::regres, stochastik::kombi, stochastik::bino,
+      stochastik::hyper}},  // STOCHASTIK: stat, regres, kombi, bino, hyper (item 6 is disabled)
     {{algebra::lin_sys, lineare_algebra::linkomb, lineare_algebra::sprod, lineare_algebra::vprod,
       lineare_algebra::spat, lineare_algebra::matinv, lineare_algebra::matmult}},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
     {},  // ENDE

@@ -1,0 +1,242 @@
+// Measures of a list of values, counts of selections, the binomial and hypergeometric
+// distributions and the regression fits.
+
+#include "stochastik/computations.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "runtime/arith.hpp"
+#include "runtime/error.hpp"
+
+namespace stochastik::detail {
+namespace {
+
+constexpr int kNoUniqueSolution = 777;
+
+// A difference of two sums that cancel shows rounding as a tiny remainder, of either
+// sign; what is within that rounding of 0 is 0.
+double cancelled(double difference, double scale) {
+  return difference <= 1e-12 * std::fabs(scale) ? 0.0 : difference;
+}
+
+}  // namespace
+
+Measures measures(std::vector<double> values) {
+  Measures m;
+  m.n = static_cast<int>(values.size());
+  double sum = 0;
+  for (double x : values) sum = runtime::add(sum, x);
+  std::stable_sort(values.begin(), values.end());
+  m.minimum = values.front();
+  m.maximum = values.back();
+  m.mean = sum / m.n;
+  double squares = 0;
+  for (double x : values) squares = runtime::add(squares, runtime::mul(x - m.mean, x - m.mean));
+  m.variance = squares / m.n;
+  m.deviation = std::sqrt(m.variance);
+  // The middle value, or the mean of the two middle values (1-based positions).
+  const double middle = (m.n + 1) / 2.0;
+  const auto lower = static_cast<std::size_t>(std::floor(middle)) - 1;
+  const auto upper = static_cast<std::size_t>(std::floor(middle + 0.5)) - 1;
+  m.median = (values[lower] + values[upper]) / 2;
+  return m;
+}
+
+int class_count(const std::vector<double>& values, double from, double width, long long k) {
+  const double c = from + static_cast<double>(k) * width;
+  int count = 0;
+  for (double x : values)
+    if (c <= x && x < c + width) ++count;
+  return count;
+}
+
+double ordered_without_repetition(double n, double k) {
+  double c = 1;
+  for (double i = n - k + 1; i <= n; ++i) c = runtime::mul(c, i);
+  return c;
+}
+
+double ordered_with_repetition(double n, double k) {
+  double c = 1;
+  for (double i = 1; i <= k; ++i) c = runtime::mul(c, n);
+  return c;
+}
+
+double binomial_coefficient(double n, double k) {
+  // Each step's value is the whole number n über i.
+  double c = 1;
+  for (double i = 1; i <= k; ++i) c = runtime::mul(c, n - i + 1) / i;
+  return c;
+}
+
+double unordered_with_repetition(double n, double k) {
+  double c = 1;
+  for (double i = 1; i <= k; ++i) c = runtime::mul(c, n + i - 1) / i;
+  return c;
+}
+
+double permutations(double k) {
+  double c = 1;
+  for (double i = 2; i <= k; ++i) c = runtime::mul(c, i);
+  return c;
+}
+
+Distribution binomial(int n, double p) {
+  Distribution d{runtime::NumArray({0, n}), 0};
+  d.p(0) = runtime::pow(1 - p, n);
+  double c = 1;
+  for (int k = 1; k <= n; ++k) {
+    c = runtime::mul(c, static_cast<double>(n - k + 1) / k * p);  // C(n, k)·p^k
+    d.p(k) = runtime::mul(c, runtime::pow(1 - p, n - k));
+    if (d.p(k) > d.p(d.mode)) d.mode = k;
+  }
+  return d;
+}
+
+Distribution hypergeometric(int n, int m, int r) {
+  Distribution d{runtime::NumArray({0, n}), 0};
+  // 1. Support, the range within three standard deviations, the mode and the anchor.
+  const int smin = std::max(0, n - m + r), smax = std::min(n, r);
+  const double mu = static_cast<double>(n) * r / m;
+  const double sigma = std::sqrt(mu * (1 - static_cast<double>(r) / m) * (m - n) / (m - 1));
+  const int lo = std::max(smin, static_cast<int>(std::ceil(mu - 3 * sigma)));
+  const int hi = std::min(smax, static_cast<int>(std::floor(mu + 3 * sigma)));
+  const int mo = static_cast<int>(std::floor(static_cast<double>(r + 1) * (n + 1) / (m + 2)));
+  int a = mo;
+  if (lo >= mo) a = lo;
+  if (hi <= mo) a = hi;
+
+  // 2. P(a) = C(r, a)·C(m - r, n - a) / C(m, n) as one product that stays near 1: the
+  // factors of the two upper binomials, each followed by as many factors j / (e + j) of
+  // 1 / C(m, n) as bring it back to 1 or below.
+  const int q = std::min(n, m - n), e = std::max(n, m - n);
+  double t = 1;
+  int j = 1;
+  auto multiply_binomial = [&](int k, int total) {
+    const int s = std::min(k, total - k), s2 = std::max(k, total - k);
+    for (int i = 1; i <= s; ++i) {
+      t = t * (s2 + i) / i;
+      while (t > 1 && j <= q) {
+        t = t * j / (e + j);
+        ++j;
+      }
+    }
+  };
+  multiply_binomial(a, r);
+  multiply_binomial(n - a, m - r);
+  for (; j <= q; ++j) t = t * j / (e + j);
+  d.p(a) = t;
+
+  // 3. The neighbours by the ratios of successive probabilities.
+  if (lo != hi) {
+    const double f = m - r - n + 1;
+    if (hi > mo)
+      for (int k = a; k <= hi - 1; ++k)
+        d.p(k + 1) = d.p(k) * (n - k) * (r - k) / ((k + 1.0) * (f + k));
+    if (lo < mo)
+      for (int k = a - 1; k >= lo; --k)
+        d.p(k) = d.p(k + 1) * (k + 1.0) * (f + k) / (static_cast<double>(r - k) * (n - k));
+  }
+  d.mode = mo;
+  if (mo < 0 || mo > n || !(d.p(mo) > 0)) d.mode = a;
+  return d;
+}
+
+Fit fit(int type, const runtime::NumArray& pairs, double dx, double dy) {
+  const int i0 = pairs.rows().lower, n = pairs.rows().count();
+  const int cx = pairs.columns().lower, cy = cx + 1;
+  Fit f;
+  f.type = type;
+  if (type >= 2 && type <= 9) {
+    // Polynomial: the normal equations of degree d by Gauss-Jordan.
+    const int d = std::min(type, n - 1);
+    std::vector<double> p(static_cast<std::size_t>(2 * d + 2), 0.0), q(static_cast<std::size_t>(d + 2), 0.0);
+    double yy = 0;
+    for (int i = i0; i < i0 + n; ++i) {
+      const double x = pairs(i, cx) + dx, y = pairs(i, cy) + dy;
+      double power = 1;
+      for (int k = 1; k <= 2 * d + 1; ++k) {
+        p[static_cast<std::size_t>(k)] = runtime::add(p[static_cast<std::size_t>(k)], power);
+        if (k <= d + 1) q[static_cast<std::size_t>(k)] = runtime::add(q[static_cast<std::size_t>(k)], runtime::mul(y, power));
+        power = runtime::mul(power, x);
+      }
+      yy = runtime::add(yy, runtime::mul(y, y));
+    }
+    const int size = d + 1;
+    std::vector<std::vector<double>> a(static_cast<std::size_t>(size + 1), std::vector<double>(static_cast<std::size_t>(size + 2)));
+    for (int i = 1; i <= size; ++i) {
+      for (int j = 1; j <= size; ++j) a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = p[static_cast<std::size_t>(i + j - 1)];
+      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(size + 1)] = q[static_cast<std::size_t>(i)];
+    }
+    for (int i = 1; i <= size; ++i) {
+      int j = i;
+      while (j <= size && a[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] == 0) ++j;
+      if (j > size) runtime::raise(kNoUniqueSolution, "Keine eind. Lösung");
+      std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
+      auto& pivot_row = a[static_cast<std::size_t>(i)];
+      const double pivot = pivot_row[static_cast<std::size_t>(i)];
+      for (double& v : pivot_row) v = runtime::div(v, pivot);
+      for (int k = 1; k <= size; ++k) {
+        if (k == i) continue;
+        auto& row = a[static_cast<std::size_t>(k)];
+        const double factor = row[static_cast<std::size_t>(i)];
+        for (std::size_t c = 1; c < row.size(); ++c) row[c] = runtime::sub(row[c], runtime::mul(factor, pivot_row[c]));
+      }
+    }
+    for (int i = 1; i <= size; ++i) f.c.push_back(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(size + 1)]);
+    if (n - 1 > d) {
+      double ssr = 0;
+      for (int k = 1; k <= d; ++k)
+        ssr += f.c[static_cast<std::size_t>(k)] *
+               (q[static_cast<std::size_t>(k + 1)] - runtime::div(p[static_cast<std::size_t>(k + 1)] * q[1], n));
+      const double sst = yy - q[1] * q[1] / n;
+      f.r2 = runtime::div(ssr, sst);
+      f.spread = runtime::sqr(cancelled(sst - ssr, sst) / (n - d - 1));
+    }
+    return f;
+  }
+  // A straight line fitted to (u, v), u = x or ln x and v = y or ln y by the type.
+  const bool log_x = type == 10 || type == 12, log_y = type == 10 || type == 11;
+  double su = 0, sv = 0, suu = 0, svv = 0, suv = 0;
+  for (int i = i0; i < i0 + n; ++i) {
+    double u = pairs(i, cx) + dx, v = pairs(i, cy) + dy;
+    if (log_x) u = runtime::log(u);
+    if (log_y) v = runtime::log(v);
+    su = runtime::add(su, u);
+    sv = runtime::add(sv, v);
+    suu = runtime::add(suu, runtime::mul(u, u));
+    svv = runtime::add(svv, runtime::mul(v, v));
+    suv = runtime::add(suv, runtime::mul(u, v));
+  }
+  const double b = runtime::div(n * suv - su * sv, n * suu - su * su);
+  const double a = (sv - b * su) / n;
+  f.c = {a, b};
+  if (n > 2) {
+    const double ssr = b * (suv - su * sv / n), sst = svv - sv * sv / n;
+    f.r2 = runtime::div(ssr, sst);
+    f.spread = runtime::sqr(cancelled(sst - ssr, sst) / (n - 2));
+  }
+  return f;
+}
+
+bool curve_value(const Fit& f, double x, double& y) {
+  double r = 0, t = 0;
+  const double a = f.c.empty() ? 0 : f.c[0], b = f.c.size() > 1 ? f.c[1] : 0;
+  switch (f.type) {
+    case 10:  // e^a · x^b
+      return runtime::try_pow(x, b, t) == 0 && runtime::try_exp(a, r) == 0 && runtime::try_mul(r, t, y) == 0;
+    case 11:  // e^(a + b·x)
+      return runtime::try_mul(b, x, t) == 0 && runtime::try_exp(a + t, y) == 0;
+    case 12:  // a + b·ln x
+      return runtime::try_log(x, t) == 0 && runtime::try_mul(b, t, r) == 0 && runtime::try_add(a, r, y) == 0;
+    default:  // a polynomial, the line included, by Horner's scheme
+      for (auto c = f.c.rbegin(); c != f.c.rend(); ++c)
+        if (runtime::try_mul(r, x, t) != 0 || runtime::try_add(t, *c, r) != 0) return false;
+      y = r;
+      return true;
+  }
+}
+
+}  // namespace stochastik::detail

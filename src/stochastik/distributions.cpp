@@ -1,0 +1,225 @@
+// The paragraphs "Kombinatorik", "Binomialverteilung" and "Hypergeom. Verteilung", and
+// the text chart and value table of a distribution.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "input/mask.hpp"
+#include "iolib/format_image.hpp"
+#include "iolib/iolib.hpp"
+#include "iolib/number_format.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "runtime/data_lines.hpp"
+#include "runtime/error.hpp"
+#include "runtime/print.hpp"
+#include "stochastik/computations.hpp"
+#include "stochastik/state.hpp"
+#include "stochastik/stochastik.hpp"
+
+namespace stochastik {
+namespace {
+
+using namespace platform::cp437::literals;
+
+// One record per field: row, column, prompt, type.
+constexpr std::string_view kBinoMask =
+    R"d(18,10,"    n=>#####","n",18,30,"    p=>#####      ( 0 < p < 1 )","r",)d";
+constexpr std::string_view kHyperMask = R"(18,12,"n=>#####","n",18,30,"m=>#####","n",18,48,"r=>#####","n",)";
+constexpr std::string_view kRangeMask = R"(6,40,"k-min=>#####","n",6,55,"bis  k-max=>#####","n",)";
+
+input::Mask mask_of(std::string_view line, int fields) {
+  input::Mask m(1, fields);
+  runtime::DataReader data(platform::cp437::from_utf8(line));
+  input::read_records(data, m, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
+  return m;
+}
+
+// Runs the mask on the values kept in the module state (one row, as many as fields).
+void run_on(input::Mask& m, runtime::NumArray& kept) {
+  for (int j = 1; j <= m.value.columns().upper; ++j) m.value(1, j) = kept(1, j);
+  input::matrix(m);
+  for (int j = 1; j <= m.value.columns().upper; ++j) kept(1, j) = m.value(1, j);
+}
+
+void clear_window1() {
+  iolib::setscr(1);
+  platform::pc().video.clear_window();
+}
+
+void print_lines(std::initializer_list<const char*> lines) {
+  for (const char* line : lines) runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
+}
+
+// The explanation's last lines, the same for both distributions.
+void print_what_is_computed() {
+  print_lines({"- ein Stabdiagramm der Wahrscheinlichkeiten P( X = k )",
+               "- ihre numerischen Werte in einem Intervall [k-min;k-max]",
+               "- die Wahrscheinlichlichkeit P( k-min ≤ X ≤ k-max)"});
+}
+
+// One count of kombi: the result grouped, or the overflow note; ESC passes.
+void count_line(int row, std::string_view label, bool defined, const std::function<double()>& count) {
+  iolib::setscr(1);
+  platform::pc().video.set_cursor(row, 1);
+  std::string result = "  nicht definiert.";
+  if (defined) {
+    try {
+      result = iolib::xzahl_s(count());
+    } catch (const runtime::Error& e) {
+      if (e.number() == runtime::kEsc) throw;
+      result = "  *** overflow ***";
+    }
+  }
+  runtime::Print() << label << result << runtime::endl;
+}
+
+}  // namespace
+
+void kombi() {
+  // 1.
+  iolib::text("Kombinatorik", 1);
+  input::Mask mask(1, 2);
+  mask.row(1, 1) = mask.row(1, 2) = 6;
+  mask.column(1, 1) = 6;
+  mask.column(1, 2) = 20;
+  mask.prompt(1, 1) = "n=>#####";
+  mask.prompt(1, 2) = "k=>#####";
+  mask.type(1, 1) = mask.type(1, 2) = "n";
+  runtime::NumArray& kept = detail::state().selection;
+  for (;;) {
+    clear_window1();
+    runtime::Print() << "Berechnet werden alle k-Auswahlen aus n-elementigen Mengen" << runtime::endl;
+    do {
+      run_on(mask, kept);
+    } while (!(kept(1, 1) > 0 && kept(1, 2) > 0));
+    // 2. Each count under its own guard.
+    const double n = kept(1, 1), k = kept(1, 2);
+    count_line(6, "Geordnet ,  ohne Wh.:   n! / (n-k)! = ", n >= k,
+               [&] { return detail::ordered_without_repetition(n, k); });
+    count_line(8, "Geordnet ,  mit  Wh.:           n^k = ", true, [&] { return detail::ordered_with_repetition(n, k); });
+    count_line(10, "Ungeordnet, ohne Wh.:      n über k = "_cp437, n >= k,
+               [&] { return detail::binomial_coefficient(n, k); });
+    count_line(12, "Ungeordnet, mit  Wh.:  n+k-1 über k = "_cp437, true,
+               [&] { return detail::unordered_with_repetition(n, k); });
+    count_line(15, "Permutationen von k :            k! = ", true, [&] { return detail::permutations(k); });
+    // 3.
+    iolib::getkey();
+  }
+}
+
+void bino() {
+  // 1.
+  iolib::text("Binomialverteilung", 1);
+  input::Mask mask = mask_of(kBinoMask, 2);
+  runtime::NumArray& kept = detail::state().binomial;
+  for (;;) {
+    // 2.
+    clear_window1();
+    print_lines({"Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden",
+                 "         n Kugel mit Zurücklegen gezogen.  Die Zufallsgröße X gibt",
+                 "         an, wieviel rote Kugeln gezogen wurden.",
+                 "         Die Wahrscheinlichkeit,  daß  k  der gezogenen Kugeln rot",
+                 "         sind, wird mit P(X=k) = b(k;n;p) bezeichnet.", "",
+                 "Berechnet werden für eine b(k;n;p) verteilte Zufallsgröße X bei", "festem n und festem p", ""});
+    print_what_is_computed();
+    // 3.
+    do {
+      run_on(mask, kept);
+    } while (!(kept(1, 2) > 0 && kept(1, 2) < 1));
+    // 4.
+    const int n = static_cast<int>(kept(1, 1));
+    const double p = kept(1, 2);
+    clear_window1();
+    runtime::Print() << "n =" << n << runtime::zone << "p =" << p << runtime::endl << runtime::endl;
+    // 5-6.
+    const detail::Distribution d = detail::binomial(n, p);
+    detail::poll_keyboard();
+    histo(d.p, d.mode);
+    iolib::getkey();
+  }
+}
+
+void hyper() {
+  // 1.
+  iolib::text("Hypergeometrische Verteilung", 1);
+  input::Mask mask = mask_of(kHyperMask, 3);
+  runtime::NumArray& kept = detail::state().hypergeometric;
+  for (;;) {
+    // 2.
+    clear_window1();
+    print_lines({"Theorie: Eine Urne enthält m Kugeln, von denen r rot sind. Es werden",
+                 "         n Kugeln ohne Zurücklegen gezogen.  Die Zufallsgröße X gibt",
+                 "         an, wieviel rote Kugeln gezogen wurden.",
+                 "         Die Wahrscheinlichkeit,  daß  k  der gezogenen Kugeln rot",
+                 "         sind, wird mit P(X=k) = h(k,n,m,r) bezeichnet.", "",
+                 "Berechnet werden für eine h(k,n,m,r) verteilte Zufallsgröße X bei", "festen n, m und r", ""});
+    print_what_is_computed();
+    iolib::disp(21, 6, "Beachten Sie, daß  r < m  und  n < m ."_cp437, "n");
+    // 3.
+    double n = 0, m = 0, r = 0;
+    do {
+      run_on(mask, kept);
+      n = kept(1, 1), m = kept(1, 2), r = kept(1, 3);
+    } while (!(n * m * r > 0 && n < m && r < m));
+    // 4.
+    clear_window1();
+    runtime::Print() << "n =" << n << "  m =" << m << "  r =" << r << runtime::endl << runtime::endl;
+    // 5-8.
+    const detail::Distribution d =
+        detail::hypergeometric(static_cast<int>(n), static_cast<int>(m), static_cast<int>(r));
+    histo(d.p, d.mode);
+    iolib::getkey();
+  }
+}
+
+void histo(const runtime::NumArray& p, int mode) {
+  const int n = p.rows().upper;
+  // 1. From the last rising entry too short to show to the last entry that shows.
+  const double scale = 20 / p(mode);
+  int first = 0, last = 0;
+  for (int k = 1; k <= n; ++k) {
+    if (scale * p(k) < 0.4 && p(k) > p(k - 1)) first = k;
+    if (scale * p(k) > 0.4) last = k;
+  }
+  // 2. At most 18 chart lines.
+  int step = 1;
+  while ((last - first + 1) / step > 18) ++step;
+  // 3.
+  for (int k = first; k <= last; k += step) {
+    if (!(scale * p(k) > 0.4)) continue;
+    const auto bar = static_cast<std::size_t>(std::floor(scale * p(k) + 0.5));
+    std::string line = iolib::format_number("###  ", k);
+    for (std::size_t i = 0; i < bar; ++i) line += "▄"_cp437;
+    runtime::Print() << line << runtime::endl;
+  }
+  // 4. The interval of the table, 0 .. 0 on every call.
+  iolib::disp(4, 40, "Wertetabelle im Bereich:     ", "n");
+  input::Mask range = mask_of(kRangeMask, 2);
+  input::matrix(range);
+  const int from = static_cast<int>(range.value(1, 1)), to = static_cast<int>(range.value(1, 2));
+  // 5. The table in window 2, a page at a time.
+  iolib::setscr(2);
+  platform::Video& v = platform::pc().video;
+  v.clear_window();
+  const int rows = v.text_rows();
+  double sum = 0;
+  for (int k = std::max(from, first); k <= std::min(to, last); ++k) {
+    runtime::Print() << iolib::using_s("    P( X = #### ) = #.######", {k, p(k)}) << runtime::endl;
+    sum += p(k);
+    if (v.cursor_row() >= rows - 2) {
+      v.set_cursor(rows - 1, 1);
+      runtime::Print() << "Weiter mit ENTER";
+      iolib::getkey();
+      v.clear_window();
+    }
+  }
+  // 6.
+  v.set_cursor(rows - 1, 1);
+  runtime::Print() << iolib::using_s("    P(####  ≤ X ≤ #### ) = #.######"_cp437, {from, to, sum}) << runtime::endl;
+}
+
+}  // namespace stochastik
