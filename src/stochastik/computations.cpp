@@ -14,6 +14,8 @@ namespace stochastik::detail {
 namespace {
 
 constexpr int kNoUniqueSolution = 777;
+// The range in which the binomial running product is computed as it stands.
+constexpr double kSmallestSound = 1e-290, kLargestSound = 1e290;
 
 // A difference of two sums that cancel shows rounding as a tiny remainder, of either
 // sign; what is within that rounding of 0 is 0.
@@ -65,17 +67,19 @@ double ordered_with_repetition(double n, double k) {
 }
 
 double binomial_coefficient(double n, double k) {
-  // Each step's value is the whole number n über i.
+  // Each step's value is the whole number n über i, kept exact while a double holds
+  // every whole number up to it; the shorter of the two ways there (k or n - k steps).
+  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+  const double steps = std::min(k, n - k);
   double c = 1;
-  for (double i = 1; i <= k; ++i) c = runtime::mul(c, n - i + 1) / i;
+  for (double i = 1; i <= steps; ++i) {
+    c = runtime::mul(c, n - i + 1) / i;
+    if (c < kExactWhole) c = std::round(c);
+  }
   return c;
 }
 
-double unordered_with_repetition(double n, double k) {
-  double c = 1;
-  for (double i = 1; i <= k; ++i) c = runtime::mul(c, n + i - 1) / i;
-  return c;
-}
+double unordered_with_repetition(double n, double k) { return binomial_coefficient(n + k - 1, k); }
 
 double permutations(double k) {
   double c = 1;
@@ -85,13 +89,34 @@ double permutations(double k) {
 
 Distribution binomial(int n, double p) {
   Distribution d{runtime::NumArray({0, n}), 0};
-  d.p(0) = runtime::pow(1 - p, n);
-  double c = 1;
-  for (int k = 1; k <= n; ++k) {
-    c = runtime::mul(c, static_cast<double>(n - k + 1) / k * p);  // C(n, k)·p^k
-    d.p(k) = runtime::mul(c, runtime::pow(1 - p, n - k));
-    if (d.p(k) > d.p(d.mode)) d.mode = k;
+  // The running product c = C(n, k)·p^k, as long as (1 - p)^n and c stay within the
+  // doubles' normal range.
+  const double q0 = std::pow(1 - p, n);
+  bool sound = q0 >= kSmallestSound;
+  if (sound) {
+    d.p(0) = q0;
+    double c = 1;
+    for (int k = 1; k <= n && sound; ++k) {
+      c *= static_cast<double>(n - k + 1) / k * p;
+      sound = c <= kLargestSound;
+      d.p(k) = c * std::pow(1 - p, n - k);
+      if (d.p(k) > d.p(d.mode)) d.mode = k;
+    }
   }
+  if (sound) return d;
+  // Otherwise from the mode outwards, where the products would leave the doubles: its
+  // probability by the logarithm of the gamma function, its neighbours by the ratios
+  // P(k + 1) / P(k) = (n - k) / (k + 1) · p / (1 - p). Far in the tails they end in 0.
+  const int mode = std::min(n, static_cast<int>(std::floor((n + 1) * p)));
+  const double ratio = p / (1 - p);
+  for (int k = 0; k <= n; ++k) d.p(k) = 0;
+  d.p(mode) = std::exp(std::lgamma(n + 1.0) - std::lgamma(mode + 1.0) - std::lgamma(n - mode + 1.0) +
+                       mode * std::log(p) + (n - mode) * std::log1p(-p));
+  for (int k = mode; k < n; ++k) d.p(k + 1) = d.p(k) * (n - k) / (k + 1.0) * ratio;
+  for (int k = mode; k > 0; --k) d.p(k - 1) = d.p(k) * k / (n - k + 1.0) / ratio;
+  d.mode = 0;
+  for (int k = 1; k <= n; ++k)
+    if (d.p(k) > d.p(d.mode)) d.mode = k;
   return d;
 }
 

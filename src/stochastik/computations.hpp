@@ -25,7 +25,7 @@ int class_count(const std::vector<double>& values, double from, double width, lo
 // Each raises 1000 when the count overflows. Pre: n, k > 0 whole.
 double ordered_without_repetition(double n, double k);  // n! / (n-k)!, pre: k <= n
 double ordered_with_repetition(double n, double k);     // n^k
-double binomial_coefficient(double n, double k);        // n über k, pre: k <= n
+double binomial_coefficient(double n, double k);        // n über k, pre: k <= n; exact below 2^53
 double unordered_with_repetition(double n, double k);   // n+k-1 über k
 double permutations(double k);                          // k!
 
@@ -35,7 +35,9 @@ struct Distribution {
   int mode = 0;         // the index the chart is scaled by
 };
 // b(k; n; p) for k = 0 .. n by the running product C(n, k)·p^k; the mode the first
-// largest entry. Pre: 0 < p < 1.
+// largest entry. Where (1 - p)^n or the product would leave the range of the doubles
+// (n beyond about a thousand), from the mode outwards instead, and entries too small for
+// a double are 0. Pre: 0 < p < 1.
 Distribution binomial(int n, double p);
 // h(k, n, m, r) on the part of the support within three standard deviations of the
 // mean, entries outside 0. Pre: 0 < n < m, 0 < r < m.
