@@ -185,14 +185,17 @@ void histo(const runtime::NumArray& p, int mode) {
     if (scale * p(k) < 0.4 && p(k) > p(k - 1)) first = k;
     if (scale * p(k) > 0.4) last = k;
   }
-  // 2. At most 18 chart lines.
+  // 2. At most 18 chart lines, and no more than stand below the heading of window 1
+  // (two rows) without scrolling it away.
+  const int room = std::min(18, platform::pc().video.text_rows() - 3);
   int step = 1;
-  while ((last - first + 1) / step > 18) ++step;
-  // 3.
+  while ((last - first + 1) / step > room) ++step;
+  // 3. Numbers k of more digits than the images hold widen them.
+  const bool wide = n >= 1000;
   for (int k = first; k <= last; k += step) {
     if (!(scale * p(k) > 0.4)) continue;
     const auto bar = static_cast<std::size_t>(std::floor(scale * p(k) + 0.5));
-    std::string line = iolib::format_number("###  ", k);
+    std::string line = iolib::format_number(wide ? "#####  " : "###  ", k);
     for (std::size_t i = 0; i < bar; ++i) line += "▄"_cp437;
     runtime::Print() << line << runtime::endl;
   }
@@ -208,7 +211,8 @@ void histo(const runtime::NumArray& p, int mode) {
   const int rows = v.text_rows();
   double sum = 0;
   for (int k = std::max(from, first); k <= std::min(to, last); ++k) {
-    runtime::Print() << iolib::using_s("    P( X = #### ) = #.######", {k, p(k)}) << runtime::endl;
+    runtime::Print() << iolib::using_s(n >= 10000 ? "    P( X = ##### ) = #.######" : "    P( X = #### ) = #.######", {k, p(k)})
+                     << runtime::endl;
     sum += p(k);
     if (v.cursor_row() >= rows - 2) {
       v.set_cursor(rows - 1, 1);
@@ -219,7 +223,10 @@ void histo(const runtime::NumArray& p, int mode) {
   }
   // 6.
   v.set_cursor(rows - 1, 1);
-  runtime::Print() << iolib::using_s("    P(####  ≤ X ≤ #### ) = #.######"_cp437, {from, to, sum}) << runtime::endl;
+  runtime::Print() << iolib::using_s(n >= 10000 ? "    P(#####  ≤ X ≤ ##### ) = #.######"_cp437
+                                               : "    P(####  ≤ X ≤ #### ) = #.######"_cp437,
+                                     {from, to, sum})
+                   << runtime::endl;
 }
 
 }  // namespace stochastik

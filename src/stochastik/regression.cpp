@@ -13,6 +13,7 @@
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
 #include "platform/cp437.hpp"
+#include "platform/keys.hpp"
 #include "platform/machine.hpp"
 #include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
@@ -82,7 +83,8 @@ void regres2(int& key) {
     for (int j = 1; j <= 3; ++j) mask.value(1, j) = setting(1, j);
     key = input::matrix(mask);
     for (int j = 1; j <= 3; ++j) setting(1, j) = mask.value(1, j);
-  } while (setting(1, 1) < 1 || setting(1, 1) > 12);
+    // Back to the pairs needs no type yet.
+  } while (key != platform::key::pgup && (setting(1, 1) < 1 || setting(1, 1) > 12));
 }
 
 // The curve from xl to xr in steps of about two pixels, broken where it cannot be
