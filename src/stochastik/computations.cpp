@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/cp437.hpp"
 #include "runtime/arith.hpp"
 #include "runtime/error.hpp"
 
@@ -175,48 +176,45 @@ Fit fit(int type, const runtime::NumArray& pairs, double dx, double dy) {
   Fit f;
   f.type = type;
   if (type >= 2 && type <= 9) {
-    // Polynomial: the normal equations of degree d by Gauss-Jordan.
-    const int d = std::min(type, n - 1);
-    std::vector<double> p(static_cast<std::size_t>(2 * d + 2), 0.0), q(static_cast<std::size_t>(d + 2), 0.0);
+    // Polynomial of degree d: the power sums p(k) = Σ x^(k-1), the right-hand sums
+    // q(i) = Σ y·x^(i-1), and the normal equations with entries p(i + j - 1).
+    const int d = std::min(type, n - 1), size = d + 1;
+    runtime::NumArray p({1, 2 * d + 1}), q({1, size});
     double yy = 0;
     for (int i = i0; i < i0 + n; ++i) {
       const double x = pairs(i, cx) + dx, y = pairs(i, cy) + dy;
       double power = 1;
       for (int k = 1; k <= 2 * d + 1; ++k) {
-        p[static_cast<std::size_t>(k)] = runtime::add(p[static_cast<std::size_t>(k)], power);
-        if (k <= d + 1) q[static_cast<std::size_t>(k)] = runtime::add(q[static_cast<std::size_t>(k)], runtime::mul(y, power));
+        p(k) = runtime::add(p(k), power);
+        if (k <= size) q(k) = runtime::add(q(k), runtime::mul(y, power));
         power = runtime::mul(power, x);
       }
       yy = runtime::add(yy, runtime::mul(y, y));
     }
-    const int size = d + 1;
-    std::vector<std::vector<double>> a(static_cast<std::size_t>(size + 1), std::vector<double>(static_cast<std::size_t>(size + 2)));
+    runtime::NumArray a({1, size}, {1, size + 1});
     for (int i = 1; i <= size; ++i) {
-      for (int j = 1; j <= size; ++j) a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = p[static_cast<std::size_t>(i + j - 1)];
-      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(size + 1)] = q[static_cast<std::size_t>(i)];
+      for (int j = 1; j <= size; ++j) a(i, j) = p(i + j - 1);
+      a(i, size + 1) = q(i);
     }
+    // Gauss-Jordan: the first row from i on with a non-zero entry in column i pivots.
     for (int i = 1; i <= size; ++i) {
       int j = i;
-      while (j <= size && a[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] == 0) ++j;
-      if (j > size) runtime::raise(kNoUniqueSolution, "Keine eind. Lösung");
-      std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
-      auto& pivot_row = a[static_cast<std::size_t>(i)];
-      const double pivot = pivot_row[static_cast<std::size_t>(i)];
-      for (double& v : pivot_row) v = runtime::div(v, pivot);
+      while (j <= size && a(j, i) == 0) ++j;
+      if (j > size) runtime::raise(kNoUniqueSolution, platform::cp437::from_utf8("Keine eind. Lösung"));
+      for (int c = 1; c <= size + 1; ++c) std::swap(a(i, c), a(j, c));
+      const double pivot = a(i, i);
+      for (int c = 1; c <= size + 1; ++c) a(i, c) = runtime::div(a(i, c), pivot);
       for (int k = 1; k <= size; ++k) {
         if (k == i) continue;
-        auto& row = a[static_cast<std::size_t>(k)];
-        const double factor = row[static_cast<std::size_t>(i)];
-        for (std::size_t c = 1; c < row.size(); ++c) row[c] = runtime::sub(row[c], runtime::mul(factor, pivot_row[c]));
+        const double factor = a(k, i);
+        for (int c = 1; c <= size + 1; ++c) a(k, c) = runtime::sub(a(k, c), runtime::mul(factor, a(i, c)));
       }
     }
-    for (int i = 1; i <= size; ++i) f.c.push_back(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(size + 1)]);
+    for (int i = 1; i <= size; ++i) f.c.push_back(a(i, size + 1));
     if (n - 1 > d) {
       double ssr = 0;
-      for (int k = 1; k <= d; ++k)
-        ssr += f.c[static_cast<std::size_t>(k)] *
-               (q[static_cast<std::size_t>(k + 1)] - runtime::div(p[static_cast<std::size_t>(k + 1)] * q[1], n));
-      const double sst = yy - q[1] * q[1] / n;
+      for (int k = 1; k <= d; ++k) ssr += f.c[static_cast<std::size_t>(k)] * (q(k + 1) - p(k + 1) * q(1) / n);
+      const double sst = yy - q(1) * q(1) / n;
       f.r2 = runtime::div(ssr, sst);
       f.spread = runtime::sqr(cancelled(sst - ssr, sst) / (n - d - 1));
     }

@@ -211,8 +211,8 @@ void histo(const runtime::NumArray& p, int mode) {
   const int rows = v.text_rows();
   double sum = 0;
   for (int k = std::max(from, first); k <= std::min(to, last); ++k) {
-    runtime::Print() << iolib::using_s(n >= 10000 ? "    P( X = ##### ) = #.######" : "    P( X = #### ) = #.######", {k, p(k)})
-                     << runtime::endl;
+    const std::string_view image = n >= 10000 ? "    P( X = ##### ) = #.######" : "    P( X = #### ) = #.######";
+    runtime::Print() << iolib::using_s(image, {k, p(k)}) << runtime::endl;
     sum += p(k);
     if (v.cursor_row() >= rows - 2) {
       v.set_cursor(rows - 1, 1);

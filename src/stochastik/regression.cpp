@@ -33,12 +33,6 @@ constexpr int kMaxPairs = 45;
 constexpr std::string_view kTypeMask =
     R"(21,6,"Regressionstyp: >##","n",21,36,"Verschiebung:  dx=>#######","r",21,65,"dy=>#######","r",)";
 
-double rounded(double x, int places) {
-  if (!std::isfinite(x)) return x;
-  const double r = runtime::to_double(runtime::round_places(runtime::to_decimal(x), places));
-  return r == 0 ? 0.0 : r;
-}
-
 // Window 4 with its text cursor at (row, 1).
 runtime::Print left_at(int row) {
   iolib::setscr(4);
@@ -110,7 +104,7 @@ void show_equation(const detail::Fit& f) {
   const double a = f.c[0], b = f.c.size() > 1 ? f.c[1] : 0;
   auto equation = [](const std::vector<double>& c, int places) {
     std::vector<double> r;
-    for (double x : c) r.push_back(rounded(x, places));
+    for (double x : c) r.push_back(runtime::round_to(x, places));
     std::string text = iolib::polynom_s(r);
     if (!text.starts_with(' ')) text.insert(0, " ");
     runtime::Print() << "y =";
@@ -122,16 +116,17 @@ void show_equation(const detail::Fit& f) {
       equation(f.c, 4);
       break;
     case 10:
-      left_at(1) << "Geometrische Regression :" << runtime::endl << runtime::endl << "y =" << rounded(std::exp(a), 4)
-                 << " ∙x^"_cp437 << rounded(b, 4);
+      left_at(1) << "Geometrische Regression :" << runtime::endl << runtime::endl;
+      runtime::Print() << "y =" << runtime::round_to(std::exp(a), 4) << " ∙x^"_cp437 << runtime::round_to(b, 4);
       break;
     case 11:
-      left_at(1) << "Exponentielle Regression :" << runtime::endl << runtime::endl << "y =" << rounded(std::exp(a), 4)
-                 << "∙"_cp437 << rounded(std::exp(b), 4) << "^x";
+      left_at(1) << "Exponentielle Regression :" << runtime::endl << runtime::endl;
+      runtime::Print() << "y =" << runtime::round_to(std::exp(a), 4) << "∙"_cp437 << runtime::round_to(std::exp(b), 4)
+                       << "^x";
       break;
     case 12:
-      left_at(1) << "Logarithmische Regression :" << runtime::endl << runtime::endl << "y =" << rounded(a, 4) << "+"
-                 << rounded(b, 4) << "∙ln(x)"_cp437;
+      left_at(1) << "Logarithmische Regression :" << runtime::endl << runtime::endl;
+      runtime::Print() << "y =" << runtime::round_to(a, 4) << "+" << runtime::round_to(b, 4) << "∙ln(x)"_cp437;
       break;
     default:
       left_at(1) << "Polynom-Regression :" << runtime::endl << runtime::endl;

@@ -19,7 +19,11 @@ struct State {
   runtime::NumArray hypergeometric{runtime::Bounds{1, 1}, runtime::Bounds{1, 3}};
 };
 
-State& state();
+// The one state of the module for the whole run; initialize() makes it fresh.
+inline State& state() {
+  static State s;
+  return s;
+}
 
 // A key typed during the work: ESC leaves the paragraph, the global keys are served,
 // any other key is consumed.

@@ -27,11 +27,6 @@ using namespace platform::cp437::literals;
 
 constexpr int kGridRows = 14, kGridColumns = 5;
 
-double round2(double x) {
-  const double r = runtime::to_double(runtime::round_places(runtime::to_decimal(x), 2));
-  return r == 0 ? 0.0 : r;
-}
-
 // The value grid: field k = 5(i - 1) + j at row 6 + i, column 14j - 8, numbered.
 input::Mask value_grid() {
   input::Mask m(kGridRows, kGridColumns);
@@ -63,10 +58,10 @@ void masse(const detail::Measures& m) {
   at(1) << m.n << "Werte" << runtime::endl;
   at(4) << "Maximum =" << m.maximum << runtime::endl;
   at(6) << "Minimum =" << m.minimum << runtime::endl;
-  at(9) << "Mittel  =" << round2(m.mean) << runtime::endl;
-  at(11) << "Median  =" << round2(m.median) << runtime::endl;
-  at(14) << "Varianz =" << round2(m.variance) << runtime::endl;
-  at(16) << "Stdabw. =" << round2(m.deviation) << runtime::endl;
+  at(9) << "Mittel  =" << runtime::round_to(m.mean, 2) << runtime::endl;
+  at(11) << "Median  =" << runtime::round_to(m.median, 2) << runtime::endl;
+  at(14) << "Varianz =" << runtime::round_to(m.variance, 2) << runtime::endl;
+  at(16) << "Stdabw. =" << runtime::round_to(m.deviation, 2) << runtime::endl;
 }
 
 // The bars of the relative class frequencies in percent, classes of the width w from

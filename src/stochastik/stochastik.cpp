@@ -8,11 +8,6 @@ namespace stochastik {
 
 namespace detail {
 
-State& state() {
-  static State s;
-  return s;
-}
-
 void poll_keyboard() {
   if (platform::pc().key_waiting()) iolib::getkey();
 }
