@@ -121,8 +121,9 @@ void matinv() {
     mask.run(a);
     // 6-7.
     const int rank = mat1::rang(a);
-    const double det = detail::determinant(a);
-    if (det == 0) {
+    const mat1::Determinant d = detail::determinant(a);
+    const double det = d.value;
+    if (d.sign == 0) {
       input::meldung(21, 6, "Matrix nicht invertierbar");
     } else {
       const runtime::NumArray b = detail::inverse(a);

@@ -108,7 +108,7 @@ void spat() {
   for (;;) {
     read_vectors(kThreeVectors, v);
     // The matrix of the columns a, b, c.
-    const double volume = detail::determinant(v);
+    const double volume = detail::determinant(v).value;
     iolib::disp(15, 11, "  ->    ->    ->", "n");
     iolib::disp(16, 11, "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(runtime::round_to(volume, 2)), "n");
     iolib::getkey();

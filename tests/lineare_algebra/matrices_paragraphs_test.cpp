@@ -71,6 +71,30 @@ TEST(Matinv, ASingularMatrixIsRefusedAndStillSummarised) {
   EXPECT_EQ(line(s, 10), "               1                2");  // the input stays
 }
 
+TEST(Matinv, SingularExactlyWhenTheDeterminantIs) {
+  // In doubles the first determinant came out as 1.1e-14 and let the matrix through to
+  // a nonsense inverse.
+  struct Case {
+    const char* order;
+    std::vector<const char*> elements;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"3", {"-2", "7", "7", "3", "2", "7", "1", "-1", "0"}, "Ordnung =3  Rang =2  Determinante =0"},
+      {"3", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"}, "Ordnung =3  Rang =2  Determinante =0"},
+      {"2", {"0", "0", "0", "0"}, "Ordnung =2  Rang =0  Determinante =0"},
+  };
+  for (const Case& c : cases) {
+    const std::string keys = kMatinv + c.order + "<Enter>" + typed(c.elements);
+    EXPECT_EQ(line(run_program(keys), 21), " Matrix nicht invertierbar") << c.summary;
+    EXPECT_EQ(line(run_program(keys + "<Enter>"), 21), c.summary);
+  }
+  // A matrix close to singular, but not singular, is inverted.
+  const Screen s = run_program(kMatinv + "2<Enter>" + typed({"1", "1", "1", "1.000001"}));
+  EXPECT_EQ(line(s, 10), "         1000001         -1000000");
+  EXPECT_EQ(line(s, 21), "Ordnung =2  Rang =2  Determinante =.000001");
+}
+
 TEST(Matinv, OrdersOutsideTwoToTenAreAskedAgain) {
   for (const char* order : {"0", "1", "11", "99"}) {
     const Screen s = run_program(kMatinv + order + "<Enter>");

@@ -83,13 +83,6 @@ mpq_class exact_determinant(Exact a) {
   return det;
 }
 
-double largest(const Exact& m) {
-  double big = 0;
-  for (const auto& row : m)
-    for (const mpq_class& x : row) big = std::max(big, std::fabs(x.get_d()));
-  return big;
-}
-
 TEST(MatrixArithmeticDifferential, InverseAgainstFractions) {
   std::mt19937_64 rng(19);
   int compared = 0;
@@ -99,13 +92,12 @@ TEST(MatrixArithmeticDifferential, InverseAgainstFractions) {
     Exact inv;
     if (!exact_inverse(p.q, inv)) continue;
     const runtime::NumArray b = lineare_algebra::detail::inverse(p.a);
-    // The error of a pivoted elimination grows with the condition, which for random
-    // matrices of these orders stays far below 10^5.
-    const double tolerance = 1e-9 * largest(inv);
+    // Each entry is the exact one rounded once (get_d truncates: within two ulps).
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j)
-        ASSERT_NEAR(b(i, j), inv[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)].get_d(), tolerance)
-            << "trial " << trial << " element " << i << "," << j;
+      for (int j = 1; j <= n; ++j) {
+        const double exact = inv[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)].get_d();
+        ASSERT_NEAR(b(i, j), exact, 4.5e-16 * std::fabs(exact)) << "trial " << trial << " element " << i << "," << j;
+      }
     ++compared;
   }
   EXPECT_GT(compared, 250);
@@ -125,9 +117,34 @@ TEST(MatrixArithmeticDifferential, ProductAndDeterminantAgainstFractions) {
                  b.q[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
         ASSERT_NEAR(c(i + 1, k + 1), sum.get_d(), 1e-12 * 1e6 * n) << "trial " << trial;
       }
-    const double det = lineare_algebra::detail::determinant(a.a);
-    const double exact = exact_determinant(a.q).get_d();
-    EXPECT_NEAR(det, exact, 1e-9 * std::max(1.0, std::fabs(exact))) << "trial " << trial;
+    const mat1::Determinant det = lineare_algebra::detail::determinant(a.a);
+    const mpq_class exact = exact_determinant(a.q);
+    EXPECT_EQ(det.sign, sgn(exact)) << "trial " << trial;
+    EXPECT_NEAR(det.value, exact.get_d(), 4.5e-16 * std::fabs(exact.get_d())) << "trial " << trial;
+  }
+}
+
+TEST(MatrixArithmetic, SingularExactlyWhenTheTypedMatrixIs) {
+  // Elimination in doubles leaves 1.1e-14 for the first, and a triple product of whole
+  // vectors that is not whole for the second.
+  struct Case {
+    double a[3][3];
+    int sign;
+    double value;
+  };
+  const Case cases[] = {
+      {{{-2, 7, 7}, {3, 2, 7}, {1, -1, 0}}, 0, 0},
+      {{{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}}, 0, 0},
+      {{{31833, 20671, -92783}, {-79078, 60822, 97647}, {-8869, -54465, 99131}}, 1, 55706125129142},
+      {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    runtime::NumArray m({1, 3}, {1, 3});
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) m(i + 1, j + 1) = c.a[i][j];
+    const mat1::Determinant d = lineare_algebra::detail::determinant(m);
+    EXPECT_EQ(d.sign, c.sign) << c.a[0][0];
+    EXPECT_EQ(d.value, c.value) << c.a[0][0];
   }
 }
 
@@ -135,7 +152,7 @@ TEST(MatrixArithmetic, TheIdentityAndAProductOverflowingRaise) {
   runtime::NumArray id({1, 3}, {1, 3});
   for (int i = 1; i <= 3; ++i) id(i, i) = 1;
   EXPECT_EQ(lineare_algebra::detail::inverse(id).elements(), id.elements());
-  EXPECT_EQ(lineare_algebra::detail::determinant(id), 1);
+  EXPECT_EQ(lineare_algebra::detail::determinant(id).value, 1);
   runtime::NumArray big({1, 2}, {1, 2});
   big(1, 1) = big(2, 1) = big(1, 2) = big(2, 2) = 1e200;
   try {
