@@ -62,9 +62,9 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
          //   schnittebene, schnittkreis
     {{analysis::polynome}},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
     {{stochastik::stat, stochastik::regres, stochastik::kombi, stochastik::bino,
-      stochastik::hyper}},  // STOCHASTIK: stat, regres, kombi, bino, hyper (item 6 is disabled)
+      stochastik::hyper}},  // STOCHASTIK (item 6 is disabled)
     {{algebra::lin_sys, lineare_algebra::linkomb, lineare_algebra::sprod, lineare_algebra::vprod,
-      lineare_algebra::spat, lineare_algebra::matinv, lineare_algebra::matmult}},  // LIN.ALGEBRA: lin_sys, linkomb, sprod, vprod, spat, matinv, matmult
+      lineare_algebra::spat, lineare_algebra::matinv, lineare_algebra::matmult}},  // LIN.ALGEBRA
     {},  // ENDE
 }};
 
