@@ -8,6 +8,8 @@
 
 #include "iolib/number_format.hpp"
 #include "mat1/mat1.hpp"
+#include "runtime/error.hpp"
+#include "support/error_of.hpp"
 
 namespace {
 
@@ -65,6 +67,17 @@ TEST(Lgs, ASingularSystemSetsTheFlagAndKeepsTheSolution) {
 // exactly those whole numbers and show them without a point; singular ones (a row the
 // combination of two others, or a multiple of another, right-hand side consistent or
 // not), which must be refused.
+TEST(Lgs, ASolutionBeyondTheDoublesIsAnOverflow) {
+  runtime::NumArray x;
+  int flag = 0;
+  // 1e-200 x = 1e200, and 1e-160 x = 1e160 and x + y = 0, where the exact way takes the
+  // rows: 1e400 and 1e320 are no doubles.
+  EXPECT_EQ(testing_support::error_of([&] { mat1::lgs(matrix(1, 2, {1e-200, 1e200}), x, flag); }), runtime::kOverflow);
+  EXPECT_EQ(testing_support::error_of([&] { mat1::lgs(matrix(2, 3, {1e-160, 0, 1e160, 1, 1, 0}), x, flag); }),
+            runtime::kOverflow);
+  EXPECT_EQ(flag, 0);
+}
+
 TEST(Lgs, WholeSolutionsAreWholeAndSingularSystemsAreRefused) {
   std::mt19937 rng(19);
   std::uniform_int_distribution<int> size(1, 9), small(-2, 2), digit(-99, 99), whole(-1000, 1000), places(-3, 6);
