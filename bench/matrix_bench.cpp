@@ -1,6 +1,7 @@
 // The exact linear systems: a 9 x 9 system of typed decimals, an inverse of order 10, and
-// the widest rows the exact way accepts; beside them the same systems on GMP's fractions
-// (the peer) and a floating-point elimination (the floor).
+// the widest rows the exact way accepts; beside them the same systems on GMP (the peers:
+// its fractions, and the same fraction-free elimination on its whole numbers) and a
+// floating-point elimination (the floor).
 
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
@@ -73,6 +74,42 @@ void gmp(benchmark::State& state, int n, int k, int digits, int places, bool wid
   }
 }
 
+// The same fraction-free elimination as ours, on GMP's whole numbers: the rows scaled
+// to whole numbers once, outside the loop.
+void gmp_fraction_free(benchmark::State& state, int n, int k, int digits, int places, bool wide) {
+  const System s = make(n, k, digits, places, wide);
+  std::vector<std::vector<mpz_class>> whole;
+  for (const auto& row : s.exact) {
+    mpz_class common = 1;
+    for (const mpq_class& v : row) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), v.get_den().get_mpz_t());
+    whole.emplace_back();
+    for (const mpq_class& v : row) whole.back().push_back(mpz_class(v.get_num() * (common / v.get_den())));
+  }
+  for (auto _ : state) {
+    auto a = whole;
+    const auto un = static_cast<std::size_t>(n);
+    mpz_class previous = 1;
+    for (std::size_t c = 0; c < un; ++c) {
+      std::size_t p = c;
+      while (a[p][c] == 0) ++p;
+      std::swap(a[p], a[c]);
+      for (std::size_t i = 0; i < un; ++i) {
+        if (i == c) continue;
+        for (std::size_t j = c + 1; j < a[i].size(); ++j) {
+          a[i][j] = a[c][c] * a[i][j] - a[i][c] * a[c][j];
+          mpz_divexact(a[i][j].get_mpz_t(), a[i][j].get_mpz_t(), previous.get_mpz_t());
+        }
+        a[i][c] = 0;
+      }
+      previous = a[c][c];
+    }
+    std::vector<double> x;
+    for (std::size_t i = 0; i < un; ++i)
+      for (std::size_t j = un; j < a[i].size(); ++j) x.push_back(mpq_class(a[i][j], previous).get_d());
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+
 void floating(benchmark::State& state, int n, int k, int digits, int places, bool wide) {
   const System s = make(n, k, digits, places, wide);
   for (auto _ : state) {
@@ -99,10 +136,13 @@ void floating(benchmark::State& state, int n, int k, int digits, int places, boo
 
 BENCHMARK_CAPTURE(ours, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/ours");
 BENCHMARK_CAPTURE(gmp, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/gmp-mpq");
+BENCHMARK_CAPTURE(gmp_fraction_free, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/gmp-mpz-fraction-free");
 BENCHMARK_CAPTURE(floating, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/double");
 BENCHMARK_CAPTURE(ours, inverse10, 10, 10, 15, 8, false)->Name("matrix/inverse-10x10-15digits/ours");
 BENCHMARK_CAPTURE(gmp, inverse10, 10, 10, 15, 8, false)->Name("matrix/inverse-10x10-15digits/gmp-mpq");
+BENCHMARK_CAPTURE(gmp_fraction_free, inverse10, 10, 10, 15, 8, false)->Name("matrix/inverse-10x10-15digits/gmp-mpz-fraction-free");
 BENCHMARK_CAPTURE(ours, wide, 9, 1, 15, 8, true)->Name("matrix/solve-9x9-widest-rows/ours");
 BENCHMARK_CAPTURE(gmp, wide, 9, 1, 15, 8, true)->Name("matrix/solve-9x9-widest-rows/gmp-mpq");
+BENCHMARK_CAPTURE(gmp_fraction_free, wide, 9, 1, 15, 8, true)->Name("matrix/solve-9x9-widest-rows/gmp-mpz-fraction-free");
 
 }  // namespace
