@@ -2,12 +2,35 @@
 
 #include "lineare_algebra/matrix_arithmetic.hpp"
 
+#include <algorithm>
 #include <cmath>
+
+#include "mat1/mat1.hpp"
 
 #include "runtime/arith.hpp"
 #include "runtime/error.hpp"
 
 namespace lineare_algebra::detail {
+
+ScalarProduct scalar_product(const runtime::NumArray& v) {
+  ScalarProduct r;
+  double aa = 0, bb = 0;
+  for (int i = 1; i <= 3; ++i) {
+    r.product += v(i, 1) * v(i, 2);
+    aa += v(i, 1) * v(i, 1);
+    bb += v(i, 2) * v(i, 2);
+  }
+  r.length_a = std::sqrt(aa);
+  r.length_b = std::sqrt(bb);
+  r.has_angle = aa * bb > 0;
+  if (r.has_angle) r.angle = mat1::arccos(std::clamp(r.product / (r.length_a * r.length_b), -1.0, 1.0));
+  return r;
+}
+
+std::array<double, 3> cross_product(const runtime::NumArray& v) {
+  return {v(2, 1) * v(3, 2) - v(3, 1) * v(2, 2), v(3, 1) * v(1, 2) - v(1, 1) * v(3, 2),
+          v(1, 1) * v(2, 2) - v(2, 1) * v(1, 2)};
+}
 
 mat1::Determinant determinant(const runtime::NumArray& a) { return mat1::exact_determinant(a); }
 

@@ -1,7 +1,6 @@
 // The vector paragraphs: "Linearkombination", "Skalarprodukt", "Vektorprodukt" and
 // "Spatprodukt".
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -65,21 +64,11 @@ void sprod() {
   runtime::NumArray& v = detail::state().scalar_vectors;
   for (;;) {
     read_vectors(kTwoVectors, v);
-    double s = 0, aa = 0, bb = 0;
-    for (int i = 1; i <= 3; ++i) {
-      s += v(i, 1) * v(i, 2);
-      aa += v(i, 1) * v(i, 1);
-      bb += v(i, 2) * v(i, 2);
-    }
-    const double la = std::sqrt(aa), lb = std::sqrt(bb);
-    at_row(11) << "Skalarprodukt der Vektoren = " << s;
-    at_row(13) << "Länge des ersten Vektors   = "_cp437 << runtime::round_to(la, 2);
-    at_row(15) << "Länge des zweiten Vektors  = "_cp437 << runtime::round_to(lb, 2);
-    if (aa * bb > 0) {
-      // Rounding can put the cosine of parallel vectors a hair beyond 1.
-      const double cosine = std::clamp(s / (la * lb), -1.0, 1.0);
-      at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << runtime::round_to(mat1::arccos(cosine), 2) << "°"_cp437;
-    }
+    const detail::ScalarProduct s = detail::scalar_product(v);
+    at_row(11) << "Skalarprodukt der Vektoren = " << s.product;
+    at_row(13) << "Länge des ersten Vektors   = "_cp437 << runtime::round_to(s.length_a, 2);
+    at_row(15) << "Länge des zweiten Vektors  = "_cp437 << runtime::round_to(s.length_b, 2);
+    if (s.has_angle) at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << runtime::round_to(s.angle, 2) << "°"_cp437;
     iolib::getkey();
   }
 }
@@ -89,9 +78,7 @@ void vprod() {
   runtime::NumArray& v = detail::state().cross_vectors;
   for (;;) {
     read_vectors(kTwoVectors, v);
-    const double cx = v(2, 1) * v(3, 2) - v(3, 1) * v(2, 2);
-    const double cy = v(3, 1) * v(1, 2) - v(1, 1) * v(3, 2);
-    const double cz = v(1, 1) * v(2, 2) - v(2, 1) * v(1, 2);
+    const auto [cx, cy, cz] = detail::cross_product(v);
     const double length = std::sqrt(cx * cx + cy * cy + cz * cz);
     input::putvek(14, 17, cx, cy, cz);
     iolib::disp(15, 9, "->  ->", "n");

@@ -164,3 +164,69 @@ TEST(MatrixArithmetic, TheIdentityAndAProductOverflowingRaise) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three random components with two decimals a column, as typed, and their exact twins.
+struct Vectors {
+  runtime::NumArray v{runtime::Bounds{1, 3}, runtime::Bounds{1, 2}};
+  mpq_class q[3][2];
+};
+Vectors random_vectors(std::mt19937_64& rng) {
+  std::uniform_int_distribution<int> d(-999999, 999999);
+  Vectors r;
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 2; ++k) {
+      const int hundredths = rng() % 5 == 0 ? 0 : d(rng);
+      r.v(i + 1, k + 1) = hundredths / 100.0;
+      r.q[i][k] = mpq_class(hundredths, 100);
+      r.q[i][k].canonicalize();
+    }
+  return r;
+}
+
+TEST(VectorArithmeticDifferential, ScalarAndVectorProductsAgainstFractions) {
+  std::mt19937_64 rng(311);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Vectors x = random_vectors(rng);
+    const lineare_algebra::detail::ScalarProduct s = lineare_algebra::detail::scalar_product(x.v);
+    mpq_class dot = 0, aa = 0, bb = 0;
+    for (int i = 0; i < 3; ++i) {
+      dot += x.q[i][0] * x.q[i][1];
+      aa += x.q[i][0] * x.q[i][0];
+      bb += x.q[i][1] * x.q[i][1];
+    }
+    ASSERT_NEAR(s.product, dot.get_d(), 1e-15 * std::sqrt(aa.get_d() * bb.get_d())) << trial;
+    ASSERT_NEAR(s.length_a, std::sqrt(aa.get_d()), 1e-15 * std::sqrt(aa.get_d())) << trial;
+    ASSERT_EQ(s.has_angle, aa * bb > 0) << trial;
+    if (s.has_angle) {
+      // The angle in long double from the exact cosine.
+      const long double cosine = static_cast<long double>(dot.get_d()) /
+                                 std::sqrt(static_cast<long double>(aa.get_d()) * static_cast<long double>(bb.get_d()));
+      const long double degrees = std::acos(std::clamp(cosine, -1.0L, 1.0L)) * 180 / 3.14159265358979323846L;
+      // Away from 0 and 180 degrees the angle is well conditioned.
+      if (std::fabs(cosine) < 0.999) {
+        ASSERT_NEAR(s.angle, static_cast<double>(degrees), 1e-9) << trial;
+      }
+    }
+    const auto c = lineare_algebra::detail::cross_product(x.v);
+    const mpq_class exact[3] = {x.q[1][0] * x.q[2][1] - x.q[2][0] * x.q[1][1],
+                                x.q[2][0] * x.q[0][1] - x.q[0][0] * x.q[2][1],
+                                x.q[0][0] * x.q[1][1] - x.q[1][0] * x.q[0][1]};
+    for (int i = 0; i < 3; ++i)
+      ASSERT_NEAR(c[static_cast<std::size_t>(i)], exact[i].get_d(), 1e-15 * (aa.get_d() + bb.get_d())) << trial;
+  }
+}
+
+TEST(VectorArithmetic, ParallelAndOppositeVectorsAndUnitVectors) {
+  runtime::NumArray v({1, 3}, {1, 2});
+  const double cases[][6] = {{5, 5, 3, 2.5, 2.5, 1.5}, {5, 5, 3, -2.5, -2.5, -1.5}, {1, 0, 0, 0, 1, 0}};
+  const double angles[] = {0, 180, 90};
+  for (int c = 0; c < 3; ++c) {
+    for (int i = 1; i <= 3; ++i) v(i, 1) = cases[c][i - 1], v(i, 2) = cases[c][i + 2];
+    EXPECT_EQ(lineare_algebra::detail::scalar_product(v).angle, angles[c]) << c;
+  }
+  EXPECT_EQ(lineare_algebra::detail::cross_product(v), (std::array<double, 3>{0, 0, 1}));
+}
+
+}  // namespace

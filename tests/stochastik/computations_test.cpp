@@ -50,6 +50,38 @@ TEST(Measures, EqualValuesHaveNoSpreadWhateverTheRounding) {
   }
 }
 
+TEST(MeasuresDifferential, AgainstExactFractions) {
+  std::mt19937 rng(70);
+  for (int trial = 0; trial < 500; ++trial) {
+    // Up to 70 values with up to three decimals, as typed; some far from 0, so that the
+    // sum of squares and the square of the sum would cancel.
+    const int n = 1 + static_cast<int>(rng() % 70);
+    const long offset = trial % 3 == 0 ? 100000000000 : 0;  // values near 10^8
+    std::vector<double> values;
+    std::vector<mpq_class> exact;
+    for (int i = 0; i < n; ++i) {
+      const long thousandths = offset + static_cast<long>(rng() % 2000001) - 1000000;
+      values.push_back(static_cast<double>(thousandths) / 1000);
+      exact.emplace_back(thousandths, 1000);
+      exact.back().canonicalize();
+    }
+    const d::Measures m = d::measures(values);
+    mpq_class sum = 0;
+    for (const mpq_class& x : exact) sum += x;
+    const mpq_class mean = sum / n;
+    mpq_class squares = 0;
+    for (const mpq_class& x : exact) squares += (x - mean) * (x - mean);
+    const double variance = mpq_class(squares / n).get_d();
+    std::sort(exact.begin(), exact.end());
+    const mpq_class median = (exact[static_cast<std::size_t>((n + 1) / 2 - 1)] + exact[static_cast<std::size_t>(n / 2)]) / 2;
+    EXPECT_NEAR(m.mean, mean.get_d(), 1e-14 * (std::fabs(mean.get_d()) + 1)) << trial;
+    EXPECT_NEAR(m.median, median.get_d(), 1e-15 * std::fabs(median.get_d())) << trial;
+    EXPECT_NEAR(m.variance, variance, 1e-9 * variance + 1e-12) << trial;
+    EXPECT_DOUBLE_EQ(m.minimum, exact.front().get_d()) << trial;
+    EXPECT_DOUBLE_EQ(m.maximum, exact.back().get_d()) << trial;
+  }
+}
+
 TEST(ClassCount, AValueOnABorderBelongsToTheClassThatBeginsThere) {
   const std::vector<double> values{1, 2, 2.5, 3, 4.999, 5};
   const int expected[] = {1, 2, 1, 1, 1, 0};  // [1,2) [2,3) [3,4) [4,5) [5,6) [6,7)
