@@ -133,5 +133,54 @@ TEST(TerminalUnicodeGraphics, ShowsAVideoPage) {
   EXPECT_EQ(dotted, 80) << "the line across the middle row";
 }
 
+// Dotted lines (a pixel every four, one to a dot) stay dotted instead of turning into
+// solid rows of dots that bury a drawing under its grid; solid and dashed lines keep
+// every dot, and a dotted line still shows.
+TEST(TerminalUnicodeGraphics, DottedLinesStayDottedBesideSolidOnes) {
+  struct Case {
+    const char* name;
+    int period;  // a pixel every `period` pixels along row 100; 1 is solid
+    int run;     // of so many pixels
+    bool thinned;  // lone pixels: about every third dot they touch is lit
+  };
+  const Case cases[] = {
+      {"solid", 1, 1, false},
+      {"dashed", 10, 4, false},
+      {"dotted", 4, 1, true},
+  };
+  for (const Case& c : cases) {
+    GraphicsPage page;
+    IndexedImage& im = page.image;
+    im.width = 640, im.height = 350;
+    im.pixels.assign(640 * 350, 0);
+    for (std::size_t i = 0; i < 16; ++i) im.colours[i] = platform::ega_palette()[i];
+    for (int x = 0; x < 640; ++x)
+      if (x % c.period < c.run) im.pixels[static_cast<std::size_t>(100 * 640 + x)] = 15;
+    CellGrid grid;
+    compose_unicode_graphics(page, platform::TextScreen(), platform::Adapter::ega, grid);
+    // Pixel row 100 lies in cell row 7 (98 .. 111), dot row 0 (98 .. 101): bits 0x01, 0x08.
+    int touched = 0;  // dots 4 pixels wide with a pixel of the line
+    for (int d = 0; d < 160; ++d) {
+      bool any = false;
+      for (int x = 4 * d; x < 4 * d + 4; ++x) any = any || x % c.period < c.run;
+      touched += any;
+    }
+    int dots = 0;
+    for (int col = 0; col < 80; ++col) {
+      const char32_t ch = cell_at(grid, 7, col).ch;
+      if (ch == U' ') continue;
+      const unsigned bits = static_cast<unsigned>(ch - 0x2800);
+      dots += ((bits & 0x01) != 0) + ((bits & 0x08) != 0);
+      EXPECT_EQ(bits & ~0x09u, 0u) << c.name << " " << col;
+    }
+    if (c.thinned) {
+      EXPECT_GE(dots, touched / 4) << c.name;
+      EXPECT_LE(dots, touched / 2) << c.name;
+    } else {
+      EXPECT_EQ(dots, touched) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace frontend::terminal

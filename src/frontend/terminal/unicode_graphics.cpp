@@ -1,6 +1,11 @@
 #include "frontend/terminal/unicode_graphics.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "frontend/terminal/text_cells.hpp"
 
@@ -10,10 +15,8 @@ namespace {
 // Braille dot bits: left column top to bottom, then the right column.
 constexpr std::uint8_t kDotBits[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
 
-// One cell of the drawing. The cell's commonest colour is the paper; every pixel of
-// another colour lights the dot whose part of the cell it lies in, so that lines one
-// pixel thin are kept. The ink is the commonest colour among those pixels.
-TermCell braille_cell(const IndexedImage& image, int x0, int y0, int cell_w, int cell_h) {
+// The paper of a cell is its commonest colour; every pixel of another colour is ink.
+std::uint8_t paper_of(const IndexedImage& image, int x0, int y0, int cell_w, int cell_h) {
   std::array<int, 16> counts{};
   const int x1 = std::min(x0 + cell_w, image.width);
   const int y1 = std::min(y0 + cell_h, image.height);
@@ -24,6 +27,100 @@ TermCell braille_cell(const IndexedImage& image, int x0, int y0, int cell_w, int
   std::size_t paper = 0;
   for (std::size_t i = 1; i < 16; ++i)
     if (counts[i] > counts[paper]) paper = i;
+  return static_cast<std::uint8_t>(paper);
+}
+
+// The dots of the whole page, 2 x 4 to a cell. Every ink pixel with an ink neighbour
+// lights the dot whose part of the cell it lies in, so that lines one pixel thin are
+// kept. Lone ink pixels are the dots of dotted lines (a pixel every four, as thin as a
+// dot is wide): lit one for one they would make every dotted grid line solid and bury
+// the drawing under a mesh, so of the dots they light only every third one along a line
+// is kept: none within two dots of one kept before it.
+class DotPlane {
+ public:
+  static constexpr int kSpacing = 2;
+
+  DotPlane(const GraphicsPage& page, int rows, int columns)
+      : page_(page), columns_(columns), width_(2 * columns), height_(4 * rows),
+        paper_(static_cast<std::size_t>(rows * columns)), lit_(static_cast<std::size_t>(width_ * height_)),
+        lone_(lit_.size()), kept_(lit_.size()) {
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c)
+        paper_[static_cast<std::size_t>(r * columns + c)] =
+            paper_of(page.image, c * page.cell_w, r * page.cell_h, page.cell_w, page.cell_h);
+    // The ink of the page, one byte a pixel, with a blank border so that every pixel has
+    // eight neighbours to look at.
+    const IndexedImage& im = page.image;
+    const int h = std::min(im.height, rows * page.cell_h), w = std::min(im.width, columns * page.cell_w);
+    const int stride = w + 2;
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(stride * (h + 2)));
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* row = im.pixels.data() + static_cast<std::size_t>(y * im.width);
+      std::uint8_t* out = ink.data() + static_cast<std::size_t>((y + 1) * stride + 1);
+      for (int x = 0; x < w; ++x)
+        out[x] = row[x] != paper(y / page.cell_h, x / page.cell_w) ? 1 : 0;
+    }
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::uint8_t* at = ink.data() + static_cast<std::size_t>((y + 1) * stride + x + 1);
+        if (*at == 0) continue;
+        const bool neighbour = at[-1] | at[1] | at[-stride - 1] | at[-stride] | at[-stride + 1] |
+                               at[stride - 1] | at[stride] | at[stride + 1];
+        (neighbour ? lit_ : lone_)[dot_of(x, y)] = true;
+      }
+    // Lone dots thinned in reading order.
+    for (int dy = 0; dy < height_; ++dy)
+      for (int dx = 0; dx < width_; ++dx) {
+        const std::size_t d = static_cast<std::size_t>(dy * width_ + dx);
+        if (!lone_[d] || lit_[d]) continue;
+        bool beside_kept = false;
+        for (int oy = -kSpacing; oy <= 0; ++oy)
+          for (int ox = -kSpacing; ox <= kSpacing && !(oy == 0 && ox >= 0); ++ox) {
+            const int nx = dx + ox, ny = dy + oy;
+            if (nx >= 0 && nx < width_ && ny >= 0 && kept_[static_cast<std::size_t>(ny * width_ + nx)])
+              beside_kept = true;
+          }
+        if (!beside_kept) {
+          lit_[d] = true;
+          kept_[d] = true;
+        }
+      }
+  }
+
+  std::uint8_t paper(int row, int col) const { return paper_[static_cast<std::size_t>(row * columns_ + col)]; }
+  // The braille bits of a cell.
+  unsigned bits(int row, int col) const {
+    unsigned dots = 0;
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 4; ++j)
+        if (lit_[static_cast<std::size_t>((4 * row + j) * width_ + 2 * col + i)]) dots |= kDotBits[i][j];
+    return dots;
+  }
+
+ private:
+  std::size_t dot_of(int x, int y) const {
+    const int row = y / page_.cell_h, col = x / page_.cell_w;
+    const int dx = 2 * col + ((x - col * page_.cell_w) >= page_.cell_w / 2 ? 1 : 0);
+    const int dy = 4 * row + (y - row * page_.cell_h) * 4 / page_.cell_h;
+    return static_cast<std::size_t>(dy * width_ + dx);
+  }
+
+  const GraphicsPage& page_;
+  int columns_, width_, height_;
+  std::vector<std::uint8_t> paper_;
+  std::vector<bool> lit_, lone_, kept_;  // by dot: lit, lit by lone pixels, kept of those
+};
+
+// One cell of the drawing in its paper colour, its dots in the commonest ink colour.
+TermCell braille_cell(const IndexedImage& image, const DotPlane& dots, int row, int col, int cell_w,
+                      int cell_h) {
+  const int x0 = col * cell_w, y0 = row * cell_h;
+  const std::size_t paper = dots.paper(row, col);
+  std::array<int, 16> counts{};
+  const int x1 = std::min(x0 + cell_w, image.width);
+  const int y1 = std::min(y0 + cell_h, image.height);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) ++counts[image.at(x, y)];
   std::size_t ink = paper;
   for (std::size_t i = 0; i < 16; ++i)
     if (i != paper && counts[i] > 0 && (ink == paper || counts[i] > counts[ink])) ink = i;
@@ -32,19 +129,10 @@ TermCell braille_cell(const IndexedImage& image, int x0, int y0, int cell_w, int
   cell.bg = image.colours[paper];
   cell.fg = image.colours[paper];
   cell.ch = U' ';
-  if (ink == paper) return cell;
-
-  unsigned dots = 0;
-  const int split_x = cell_w / 2;
-  for (int y = y0; y < y1; ++y) {
-    const int dot_row = (y - y0) * 4 / cell_h;
-    const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y * image.width);
-    for (int x = x0; x < x1; ++x) {
-      if (row[x] != paper) dots |= kDotBits[(x - x0) >= split_x ? 1 : 0][dot_row];
-    }
-  }
+  const unsigned bits = dots.bits(row, col);
+  if (ink == paper || bits == 0) return cell;
   cell.fg = image.colours[ink];
-  cell.ch = static_cast<char32_t>(0x2800 + dots);
+  cell.ch = static_cast<char32_t>(0x2800 + bits);
   return cell;
 }
 
@@ -52,14 +140,14 @@ TermCell braille_cell(const IndexedImage& image, int x0, int y0, int cell_w, int
 
 void compose_unicode_graphics(const GraphicsPage& page, const platform::TextScreen& record,
                               platform::Adapter adapter, CellGrid& grid) {
+  const DotPlane dots(page, platform::kRows, platform::kColumns);
   for (int row = 0; row < platform::kRows; ++row) {
     for (int col = 0; col < platform::kColumns; ++col) {
       const platform::Cell printed = record.at(row + 1, col + 1);
       cell_at(grid, row, col) =
           printed.ch != ' ' && printed.ch != 0
               ? text_cell(adapter, printed)
-              : braille_cell(page.image, col * page.cell_w, row * page.cell_h, page.cell_w,
-                             page.cell_h);
+              : braille_cell(page.image, dots, row, col, page.cell_w, page.cell_h);
     }
   }
 }
