@@ -15,8 +15,13 @@ namespace {
 // Braille dot bits: left column top to bottom, then the right column.
 constexpr std::uint8_t kDotBits[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
 
-// The paper of a cell is its commonest colour; every pixel of another colour is ink.
-std::uint8_t paper_of(const IndexedImage& image, int x0, int y0, int cell_w, int cell_h) {
+// The paper of a cell is its commonest colour; every pixel of another colour is ink, and
+// the ink colour is the commonest among those pixels (the paper where there are none).
+struct CellColours {
+  std::uint8_t paper = 0;
+  std::uint8_t ink = 0;
+};
+CellColours colours_of(const IndexedImage& image, int x0, int y0, int cell_w, int cell_h) {
   std::array<int, 16> counts{};
   const int x1 = std::min(x0 + cell_w, image.width);
   const int y1 = std::min(y0 + cell_h, image.height);
@@ -27,7 +32,10 @@ std::uint8_t paper_of(const IndexedImage& image, int x0, int y0, int cell_w, int
   std::size_t paper = 0;
   for (std::size_t i = 1; i < 16; ++i)
     if (counts[i] > counts[paper]) paper = i;
-  return static_cast<std::uint8_t>(paper);
+  std::size_t ink = paper;
+  for (std::size_t i = 0; i < 16; ++i)
+    if (i != paper && counts[i] > 0 && (ink == paper || counts[i] > counts[ink])) ink = i;
+  return {static_cast<std::uint8_t>(paper), static_cast<std::uint8_t>(ink)};
 }
 
 // The dots of the whole page, 2 x 4 to a cell. Every ink pixel with an ink neighbour
@@ -42,12 +50,12 @@ class DotPlane {
 
   DotPlane(const GraphicsPage& page, int rows, int columns)
       : page_(page), columns_(columns), width_(2 * columns), height_(4 * rows),
-        paper_(static_cast<std::size_t>(rows * columns)), lit_(static_cast<std::size_t>(width_ * height_)),
+        colours_(static_cast<std::size_t>(rows * columns)), lit_(static_cast<std::size_t>(width_ * height_)),
         lone_(lit_.size()), kept_(lit_.size()) {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < columns; ++c)
-        paper_[static_cast<std::size_t>(r * columns + c)] =
-            paper_of(page.image, c * page.cell_w, r * page.cell_h, page.cell_w, page.cell_h);
+        colours_[static_cast<std::size_t>(r * columns + c)] =
+            colours_of(page.image, c * page.cell_w, r * page.cell_h, page.cell_w, page.cell_h);
     // The ink of the page, one byte a pixel, with a blank border so that every pixel has
     // eight neighbours to look at.
     const IndexedImage& im = page.image;
@@ -57,8 +65,11 @@ class DotPlane {
     for (int y = 0; y < h; ++y) {
       const std::uint8_t* row = im.pixels.data() + static_cast<std::size_t>(y * im.width);
       std::uint8_t* out = ink.data() + static_cast<std::size_t>((y + 1) * stride + 1);
-      for (int x = 0; x < w; ++x)
-        out[x] = row[x] != paper(y / page.cell_h, x / page.cell_w) ? 1 : 0;
+      const CellColours* cells = colours_.data() + static_cast<std::size_t>((y / page.cell_h) * columns);
+      for (int x0 = 0, c = 0; x0 < w; x0 += page.cell_w, ++c) {
+        const std::uint8_t p = cells[c].paper;
+        for (int x = x0; x < std::min(x0 + page.cell_w, w); ++x) out[x] = row[x] != p ? 1 : 0;
+      }
     }
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
@@ -87,7 +98,7 @@ class DotPlane {
       }
   }
 
-  std::uint8_t paper(int row, int col) const { return paper_[static_cast<std::size_t>(row * columns_ + col)]; }
+  const CellColours& colours(int row, int col) const { return colours_[static_cast<std::size_t>(row * columns_ + col)]; }
   // The braille bits of a cell.
   unsigned bits(int row, int col) const {
     unsigned dots = 0;
@@ -107,31 +118,20 @@ class DotPlane {
 
   const GraphicsPage& page_;
   int columns_, width_, height_;
-  std::vector<std::uint8_t> paper_;
+  std::vector<CellColours> colours_;
   std::vector<bool> lit_, lone_, kept_;  // by dot: lit, lit by lone pixels, kept of those
 };
 
-// One cell of the drawing in its paper colour, its dots in the commonest ink colour.
-TermCell braille_cell(const IndexedImage& image, const DotPlane& dots, int row, int col, int cell_w,
-                      int cell_h) {
-  const int x0 = col * cell_w, y0 = row * cell_h;
-  const std::size_t paper = dots.paper(row, col);
-  std::array<int, 16> counts{};
-  const int x1 = std::min(x0 + cell_w, image.width);
-  const int y1 = std::min(y0 + cell_h, image.height);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) ++counts[image.at(x, y)];
-  std::size_t ink = paper;
-  for (std::size_t i = 0; i < 16; ++i)
-    if (i != paper && counts[i] > 0 && (ink == paper || counts[i] > counts[ink])) ink = i;
-
+// One cell of the drawing in its paper colour, its dots in its ink colour.
+TermCell braille_cell(const IndexedImage& image, const DotPlane& dots, int row, int col) {
+  const CellColours& c = dots.colours(row, col);
   TermCell cell;
-  cell.bg = image.colours[paper];
-  cell.fg = image.colours[paper];
+  cell.bg = image.colours[c.paper];
+  cell.fg = image.colours[c.paper];
   cell.ch = U' ';
   const unsigned bits = dots.bits(row, col);
-  if (ink == paper || bits == 0) return cell;
-  cell.fg = image.colours[ink];
+  if (c.ink == c.paper || bits == 0) return cell;
+  cell.fg = image.colours[c.ink];
   cell.ch = static_cast<char32_t>(0x2800 + bits);
   return cell;
 }
@@ -147,7 +147,7 @@ void compose_unicode_graphics(const GraphicsPage& page, const platform::TextScre
       cell_at(grid, row, col) =
           printed.ch != ' ' && printed.ch != 0
               ? text_cell(adapter, printed)
-              : braille_cell(page.image, dots, row, col, page.cell_w, page.cell_h);
+              : braille_cell(page.image, dots, row, col);
     }
   }
 }
