@@ -9,6 +9,9 @@
 #include <random>
 #include <string>
 
+#include "algebra/algebra.hpp"
+#include "platform/keys.hpp"
+#include "support/error_of.hpp"
 #include "support/headless_run.hpp"
 
 namespace {
@@ -34,6 +37,24 @@ std::string digits(const Screen& s, int row) { return trimmed(s.text(row, 30, 44
 std::string decimal(const Screen& s, int row) { return trimmed(s.text(row, 8, 17)); }
 // The fraction of a fraction register (column 39 on) and its decimal value.
 std::string fraction(const Screen& s, int row) { return trimmed(s.text(row, 39, 35)); }
+
+TEST(Scrollen, TheStackKeys) {
+  namespace key = platform::key;
+  const struct {
+    int key;
+    const char* after;  // x y z t
+  } cases[] = {
+      {key::enter, "xxyz"}, {'X', "yxzt"}, {'x', "yxzt"}, {key::up, "txyz"}, {key::down, "yztx"},
+  };
+  for (const auto& c : cases) {
+    std::string x = "x", y = "y", z = "z", t = "t";
+    algebra::scrollen(x, y, z, t, c.key);
+    EXPECT_EQ(x + y + z + t, c.after) << c.key;
+  }
+  std::string x = "x", y = "y", z = "z", t = "t";
+  EXPECT_EQ(testing_support::error_of([&] { algebra::scrollen(x, y, z, t, '+'); }), 10004);
+  EXPECT_EQ(x + y + z + t, "xyzt");
+}
 
 TEST(Calculators, TheExampleOfTheHelpPageGives68InEveryKind) {
   const std::string example = "4<Enter>12<Enter>5+*";
