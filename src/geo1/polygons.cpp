@@ -9,9 +9,9 @@
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
 #include "mat1/mat1.hpp"
-#include "runtime/number_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "runtime/number_text.hpp"
 #include "runtime/print.hpp"
 
 namespace geo1 {

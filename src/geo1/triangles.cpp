@@ -14,12 +14,12 @@
 #include "input/mask.hpp"
 #include "iolib/iolib.hpp"
 #include "mat1/mat1.hpp"
-#include "runtime/number_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/arith.hpp"
 #include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
+#include "runtime/number_text.hpp"
 #include "runtime/print.hpp"
 
 namespace geo1 {
