@@ -12,6 +12,8 @@
 
 namespace graflib {
 
+inline constexpr int kUnknownPointStyle = 116;  // "Unknown point style: <style>"
+
 // Sets up the module state (cutflag 1); called once at program start, and by tests.
 void initialize();
 
@@ -42,7 +44,7 @@ void plotline(double x1, double y1, double x2, double y2, double style, double s
 
 // A marker centred on (x, y) in a 7 x 7-pixel box: 0 nothing, 1 a dot, 2 circle,
 // 3 disc, 4 box, 5 filled box, 6 triangle, 7 filled triangle, 8 diamond, 9 filled
-// diamond. Any other style raises 116 "Unknown point style: <style>".
+// diamond. Any other style raises kUnknownPointStyle.
 void plotpoint(double x, double y, double style);
 
 // Hatches the inside of the polygon (one row per vertex, column 1 x, column 2 y, in user

@@ -15,7 +15,6 @@
 namespace graflib {
 namespace {
 
-constexpr int kUnknownPointStyle = 116;
 constexpr double kLogFloor = 0.001;  // values at or below it are drawn at log10 = -3
 
 struct State {

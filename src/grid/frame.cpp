@@ -29,13 +29,6 @@ using detail::state;
 
 namespace {
 
-constexpr int kNoRoomVMarks = 104;
-constexpr int kNoRoomHMarks = 105;
-constexpr int kNoWidth = 106;
-constexpr int kNoHeight = 107;
-constexpr int kVMarksAlike = 108;
-constexpr int kHMarksAlike = 109;
-
 constexpr double kSolid = 1;
 constexpr double kDotted = 3;
 constexpr double kLinear = 0;

@@ -5,16 +5,21 @@
 // dotted grid lines and the axes, and opens the canvas (window 5) inside the frame, whose
 // user coordinates run from the first to the last tick. Callers then draw in plain axis
 // coordinates through graflib (on a logarithmic axis: decimal exponents).
-//
-// Errors of the frame layout: 104 "Need more room for v-marks.", 105 "Need more room for
-// h-marks.", 106 "Need greater width for graph.", 107 "Need greater height for graph.",
-// 108 "Vertical marks aren't wide enough.", 109 "Horizontal marks aren't wide enough.";
-// of nicerange: 117 "Can't handle this graph range:  <lo> to <hi>".
 
 #include <string>
 #include <vector>
 
 namespace grid {
+
+// Errors of the frame layout
+inline constexpr int kNoRoomVMarks = 104;  // "Need more room for v-marks."
+inline constexpr int kNoRoomHMarks = 105;  // "Need more room for h-marks."
+inline constexpr int kNoWidth = 106;       // "Need greater width for graph."
+inline constexpr int kNoHeight = 107;      // "Need greater height for graph."
+inline constexpr int kVMarksAlike = 108;   // "Vertical marks aren't wide enough."
+inline constexpr int kHMarksAlike = 109;   // "Horizontal marks aren't wide enough."
+// and of nicerange
+inline constexpr int kBadRange = 117;      // "Can't handle this graph range:  <lo> to <hi>"
 
 // Sets up the module state; called once at program start, and by tests.
 void initialize();

@@ -12,7 +12,6 @@
 namespace grid {
 namespace {
 
-constexpr int kBadRange = 117;
 // More powers of ten than a double has: a bound for the searches over them.
 constexpr int kMaxPowers = 700;
 

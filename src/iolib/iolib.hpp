@@ -15,6 +15,10 @@ class Error;
 
 namespace iolib {
 
+// iolib's own error; ESC is runtime::kEsc (666) and an overflow in a number text
+// runtime::kOverflow (1000).
+inline constexpr int kNoCanvas = 118;  // "No canvas window yet."
+
 // --- module -------------------------------------------------------------------------
 // The module initialiser: fresh module state; writes "RECHNIKA ." on the plain screen.
 void initialize();
@@ -68,7 +72,7 @@ void graphik(std::string_view title);
 void opencanvas(double left, double right, double bottom, double top);
 void openuserwindow(double left, double right, double bottom, double top);
 void openwindow3(double left, double right, double bottom, double top);
-// Selects window 5; raises 118 "No canvas window yet." when it cannot be selected.
+// Selects window 5; raises kNoCanvas when it cannot be selected.
 void gotocanvas();
 void gotouserwindow();
 

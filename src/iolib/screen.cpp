@@ -27,7 +27,6 @@ constexpr int kAttrRed = 4;        // the shaded background of the title screen
 constexpr int kCanvas = 5;
 constexpr int kUserWindow = 6;
 constexpr int kWindow3 = 3;
-constexpr int kNoCanvas = 118;
 
 // The windows init opens, as screen fractions (x from the left, y from the bottom).
 struct WindowTable {

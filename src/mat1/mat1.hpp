@@ -19,6 +19,10 @@
 
 namespace mat1 {
 
+// mat1's own errors; an overflow is runtime::kOverflow (1000).
+inline constexpr int kDefLuecke = 777;  // "Def-Lücke": the term is undefined near the point
+inline constexpr int kKnick = 778;      // "Knick": the slope jumps
+
 // Fresh module state: prints "RECHNIKA .." on the plain screen, builds the prime table
 // from the stored sieve and ends the line with ".".
 void initialize();
@@ -99,8 +103,8 @@ void polynomdivision(const runtime::NumArray& p, const runtime::NumArray& q, run
                      runtime::NumArray& t);
 // The first derivative of the compiled term (trees) at x, with y = z = 0, from the values
 // at x - 0.001, x and x + 0.001: the central difference quotient where the slope keeps
-// its sign, 0 where it changes sign (an extremum). An undefined value raises 777
-// "Def-Lücke"; a change of sign with a step above 1e10 raises 778 "Knick".
+// its sign, 0 where it changes sign (an extremum). An undefined value raises kDefLuecke;
+// a change of sign with a step above 1e10 raises kKnick.
 double abl1(double x);
 // The second derivative: abl1 at x - 0.001, x and x + 0.001 in the same way; errors of
 // abl1 pass through.

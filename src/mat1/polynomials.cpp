@@ -20,8 +20,6 @@ namespace {
 constexpr double kH = 0.001;
 constexpr double kCancellation = 1e-7;
 constexpr double kJump = 1e10;
-constexpr int kDefLuecke = 777;
-constexpr int kKnick = 778;
 
 using namespace platform::cp437::literals;
 

@@ -8,6 +8,20 @@
 
 namespace runtime {
 
+// Error numbers by who raises them; each module publishes its own in its header.
+//   runtime          1000, 3001-3005, 4001-4020, 5001-5002, 8001-8202, 9001-9003 (below)
+//   ESC              666, never shown (below)
+//   iolib            118 (iolib.hpp)
+//   graflib          116 (graflib.hpp)
+//   grid             104-109, 117 (grid.hpp)
+//   trees            600, always caught inside the module
+//   hugelib          100-280 (hugelib.hpp)
+//   complib          401-503
+//   mat1             777, 778 (mat1.hpp)
+//   the paragraphs   1-4, 678, 777, 888
+// The ranges overlap (hugelib's 100-280 holds grid's, graflib's and iolib's numbers; 777
+// is mat1's and a paragraph's): a number is told apart by where it is caught.
+
 inline constexpr int kEsc = 666;
 
 // Numbers of the errors the runtime itself raises.

@@ -251,7 +251,7 @@ TEST_F(Plot, UnknownPointStylesRaise116) {
       graflib::plotpoint(100, 100, c.style);
       ADD_FAILURE() << "no error for " << c.style;
     } catch (const runtime::Error& e) {
-      EXPECT_EQ(e.number(), 116);
+      EXPECT_EQ(e.number(), graflib::kUnknownPointStyle);
       EXPECT_EQ(e.text(), c.text);
     }
   }

@@ -182,15 +182,15 @@ TEST(GridFrame, LayoutErrorsLeaveTheUserWindowWithTheCallersCoordinates) {
     int number;
     const char* text;
   } cases[] = {
-      {"too low", {0, 1, 0, 0.05}, -10, 10, -10, 10, 104, "Need more room for v-marks."},
-      {"too narrow", {0, 0.12, 0, 1}, -10, 10, -10, 10, 105, "Need more room for h-marks."},
+      {"too low", {0, 1, 0, 0.05}, -10, 10, -10, 10, grid::kNoRoomVMarks, "Need more room for v-marks."},
+      {"too narrow", {0, 0.12, 0, 1}, -10, 10, -10, 10, grid::kNoRoomHMarks, "Need more room for h-marks."},
       {"v-labels alike",
        {0.0625, 0.975, 0.1, 0.88},
        -10,
        10,
        -12345.679,
        -12345.671,
-       108,
+       grid::kVMarksAlike,
        "Vertical marks aren't wide enough."},
       {"h-labels alike",
        {0.0625, 0.975, 0.1, 0.88},
@@ -198,7 +198,7 @@ TEST(GridFrame, LayoutErrorsLeaveTheUserWindowWithTheCallersCoordinates) {
        -12345.66,
        -10,
        10,
-       109,
+       grid::kHMarksAlike,
        "Horizontal marks aren't wide enough."},
   };
   for (const Case& c : cases) {

@@ -51,7 +51,7 @@ TEST_F(Ranges, EndsThatCoincideAfterRoundingRaise117WithTheEndsAsGiven) {
       grid::nicerange(lo, hi);
       ADD_FAILURE() << "no error for " << c.lo << " .. " << c.hi;
     } catch (const runtime::Error& e) {
-      EXPECT_EQ(e.number(), 117);
+      EXPECT_EQ(e.number(), grid::kBadRange);
       EXPECT_EQ(e.text(), c.text);
     }
   }

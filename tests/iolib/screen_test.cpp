@@ -105,7 +105,7 @@ TEST(Gotocanvas, SelectsWindowFive) {
     iolib::gotocanvas();
     FAIL();
   } catch (const runtime::Error& e) {
-    EXPECT_EQ(e.number(), 118);
+    EXPECT_EQ(e.number(), iolib::kNoCanvas);
     EXPECT_EQ(e.text(), "No canvas window yet.");
   }
 }

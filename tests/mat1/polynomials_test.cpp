@@ -145,22 +145,22 @@ TEST_F(Derivatives, FirstDerivativeCases) {
 
 TEST_F(Derivatives, UndefinedPointsAndJumpsAreErrors) {
   compile("1/x");
-  EXPECT_EQ(error_of([] { mat1::abl1(0); }), 777);
+  EXPECT_EQ(error_of([] { mat1::abl1(0); }), mat1::kDefLuecke);
   try {
     mat1::abl1(0);
   } catch (const runtime::Error& e) {
     EXPECT_EQ(platform::cp437::to_utf8(e.text()), "Def-Lücke");
   }
   compile("sqr(x)");
-  EXPECT_EQ(error_of([] { mat1::abl1(0); }), 777);  // undefined left of 0
+  EXPECT_EQ(error_of([] { mat1::abl1(0); }), mat1::kDefLuecke);  // undefined left of 0
   // A jump of more than 1e10 where the slope changes sign.
   compile("1000000*abs(x)");
   EXPECT_EQ(error_of([] { mat1::abl1(0); }), 0);  // steps of 1000: a corner
   compile("1/abs(x-0.0001)^3");
-  EXPECT_EQ(error_of([] { mat1::abl1(0); }), 778);
+  EXPECT_EQ(error_of([] { mat1::abl1(0); }), mat1::kKnick);
   // Errors of the first derivative pass through the second.
   compile("1/x");
-  EXPECT_EQ(error_of([] { mat1::abl2(0.001); }), 777);
+  EXPECT_EQ(error_of([] { mat1::abl2(0.001); }), mat1::kDefLuecke);
 }
 
 TEST_F(Derivatives, SecondDerivativeCases) {
