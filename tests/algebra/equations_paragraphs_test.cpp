@@ -9,16 +9,17 @@
 #include "iolib/number_format.hpp"
 #include "mat1/mat1.hpp"
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kLinSys = "<Right><Down><Down><Down><Down><Enter>";
 const std::string kGlei4 = "<Right><Down><Down><Down><Down><Down><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 // Screen row r from column 6 to the frame, without trailing blanks.
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kPrimzahlen = "<Right><Enter>";
 const std::string kPrimfz = "<Right><Down><Enter>";
 
 // The text area of the page frame: screen rows 4-22, columns 6-78.
 std::string area_row(const Screen& s, int row) { return s.text(row, 6, 73); }
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 
 TEST(Primzahlen, ListsThePrimesOfTheIntervalAsPrintedNumbers) {
   const Screen s = run_program(kPrimzahlen + "1<Tab>30<PgDn>");

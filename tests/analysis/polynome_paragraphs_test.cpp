@@ -6,15 +6,16 @@
 #include <string>
 
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kPolynome = "<Right><Right><Right><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 TEST(Polynome, ShowsTheExplanationAndTwentyFields) {

@@ -12,6 +12,7 @@
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
@@ -19,10 +20,9 @@ using namespace platform::cp437::literals;
 using testing_support::differences;
 using testing_support::snapshot;
 using testing_support::Snapshot;
-
-constexpr int kNormal = 14;  // the classes on EGA colour
-constexpr int kMarked = 30;
-constexpr int kInverse = 112;
+using testing_support::kNormal;
+using testing_support::kMarked;
+using testing_support::kInverse;
 
 class FieldDisplay : public testing_support::FreshMachine {
  protected:

@@ -12,14 +12,14 @@
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 namespace key = platform::key;
 using testing_support::Snapshot;
-
-constexpr int kMarked = 30;  // the classes on EGA colour
-constexpr int kInverse = 112;
+using testing_support::kMarked;
+using testing_support::kInverse;
 
 class MappingMask : public testing_support::FreshMachine {
  protected:

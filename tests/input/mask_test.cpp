@@ -18,16 +18,16 @@
 #include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 #include "trees/trees.hpp"
 
 namespace {
 
 namespace key = platform::key;
 using testing_support::Snapshot;
-
-constexpr int kNormal = 14;  // the classes on EGA colour
-constexpr int kMarked = 30;
-constexpr int kInverse = 112;
+using testing_support::kNormal;
+using testing_support::kMarked;
+using testing_support::kInverse;
 
 class MaskTest : public testing_support::FreshMachine {
  protected:

@@ -10,14 +10,14 @@
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 namespace key = platform::key;
 using testing_support::Snapshot;
-
-constexpr int kNormal = 14;  // the classes on EGA colour
-constexpr int kInverse = 112;
+using testing_support::kNormal;
+using testing_support::kInverse;
 
 class ReadyMask : public testing_support::FreshMachine {
  protected:

@@ -13,27 +13,22 @@
 #include "platform/cp437.hpp"
 #include "platform/keys.hpp"
 #include "platform/machine.hpp"
+#include "runtime/arith.hpp"
 #include "runtime/error.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 #include "trees/trees.hpp"
 
 namespace {
 
 namespace key = platform::key;
 using testing_support::Snapshot;
-
-constexpr int kNormal = 14;  // the classes on EGA colour
-constexpr int kMarked = 30;
-constexpr int kInverse = 112;
+using testing_support::kNormal;
+using testing_support::kMarked;
+using testing_support::kInverse;
 
 // The field of this prompt at row 10, column 5 covers columns 10-18.
 constexpr const char* kPrompt = "Wert >########";
-
-std::string trimmed(std::string s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 class Entry : public testing_support::FreshMachine {
  protected:
@@ -42,7 +37,9 @@ class Entry : public testing_support::FreshMachine {
     iolib::text("Eingabe", 0);
     trees::initialize();
   }
-  static std::string field(const Snapshot& s, int width = 9) { return trimmed(s.text(10, 10, width)); }
+  static std::string field(const Snapshot& s, int width = 9) {
+    return std::string(runtime::trim_blanks(s.text(10, 10, width)));
+  }
   std::string field_now(int width = 9) { return field(testing_support::snapshot(video()), width); }
   int attr(int col) { return video().text().at(10, col).attr; }
   // The field as shown at each key wait.

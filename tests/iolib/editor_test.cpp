@@ -8,6 +8,7 @@
 #include "platform/machine.hpp"
 #include "support/headless_run.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
@@ -16,9 +17,8 @@ using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::snapshot;
 using testing_support::Snapshot;
-
-constexpr int kInverse = 112;
-constexpr int kNormal = 14;  // class "n" on EGA colour
+using testing_support::kNormal;
+using testing_support::kInverse;
 
 TEST(Editor, F5InTheMenuShowsTheBannerInTheTitleLine) {
   const Screen menu = run_program("");

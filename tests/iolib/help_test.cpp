@@ -7,6 +7,7 @@
 #include "platform/machine.hpp"
 #include "support/headless_run.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
@@ -15,8 +16,7 @@ using testing_support::Screen;
 using testing_support::differences;
 using testing_support::snapshot;
 using testing_support::Snapshot;
-
-constexpr int kInverse = 112;
+using testing_support::kInverse;
 
 const char* const kLegend[12] = {
     " ╔══════════════════════════════╗ ", " ║ F3  = Vollbild ein (Analysis)║ ",

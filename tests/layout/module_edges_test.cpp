@@ -227,6 +227,8 @@ const EdgeCase kEdgeCases[] = {
      {"in a circle: geo1 -> geo2 -> geo1"}},
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
 class ModuleEdgeChecker : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(ModuleEdgeChecker, ReportsWhatBreaksTheEdges) {

@@ -10,16 +10,17 @@
 #include "lineare_algebra/lineare_algebra.hpp"
 #include "support/fresh_machine.hpp"
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kMatinv = "<Left><Left><Down><Down><Down><Down><Down><Enter>";
 const std::string kMatmult = "<Left><Left><Down><Down><Down><Down><Down><Down><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 // The elements row by row, each followed by ENTER, then PgDn.

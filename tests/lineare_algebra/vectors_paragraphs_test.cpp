@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kLinkomb = "<Left><Left><Down><Enter>";
 const std::string kSprod = "<Left><Left><Down><Down><Enter>";
@@ -29,7 +31,6 @@ std::string typed(const std::vector<Vector>& vectors) {
   return keys + "<PgDn>";
 }
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 TEST(Sprod, ProductLengthsAndAngle) {

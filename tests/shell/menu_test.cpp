@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::kNormal;
+using testing_support::kInverse;
 
-constexpr int kInverse = 112;
-constexpr int kNormal = 14;     // class "n" on EGA colour
 constexpr int kHighlight = 30;  // class "h"
 
 const char* const kBar =

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,36 @@ struct SyntaxCase {
 };
 
 class FormulaSyntax : public TreesTest, public ::testing::WithParamInterface<SyntaxCase> {};
+
+// A term spelt as a test name: letters and digits as they stand, every other character
+// by its name ("2^-x" is 2CaretMinusx), the empty term "Empty".
+std::string spelt(std::string_view term) {
+  static const struct {
+    char c;
+    const char* name;
+  } kNames[] = {{' ', "Blank"}, {'\t', "Tab"},  {'(', "Open"},  {')', "Close"}, {'+', "Plus"},  {'-', "Minus"},
+                {'*', "Times"}, {'/', "Over"}, {'^', "Caret"}, {'.', "Point"}, {',', "Comma"}, {'\0', "Nul"}};
+  std::string name;
+  for (const char c : term) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 128 && std::isalnum(u)) {
+      name += c;
+      continue;
+    }
+    const auto* n = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& k) { return k.c == c; });
+    if (n != std::end(kNames)) {
+      name += n->name;
+    } else {
+      static const char* const kHex = "0123456789ABCDEF";
+      name += std::string("Byte") + kHex[u >> 4] + kHex[u & 15];
+    }
+  }
+  return name.empty() ? "Empty" : name;
+}
+
+// A case is named by its term, in the test list and in CTest's.
+std::string name_of(const ::testing::TestParamInfo<SyntaxCase>& info) { return spelt(info.param.term); }
+void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << spelt(c.term); }
 
 TEST_P(FormulaSyntax, AcceptsOrRejects) {
   const SyntaxCase& c = GetParam();
@@ -56,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"sin", false}, SyntaxCase{"abs(x", false},
         // Characters outside the grammar, code page 437 letters among them.
         SyntaxCase{"x+\x84", false}, SyntaxCase{"x,1", false}, SyntaxCase{"w", false},
-        SyntaxCase{std::string_view("x\0", 2), false}));
+        SyntaxCase{std::string_view("x\0", 2), false}),
+    name_of);
 
 TEST_F(TreesTest, VariableCountIsTheHighestLetterUsed) {
   const struct {
