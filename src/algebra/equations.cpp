@@ -142,7 +142,7 @@ void glei_4() {
       input::matrix(mask);
       for (int k = 1; k <= 5; ++k) all_zero = all_zero && mask.value(1, k) == 0;
     }
-    // 4.
+    // 4. The coefficients solved for, the solutions in ascending order.
     for (int k = 1; k <= 5; ++k) coefficients(k) = mask.value(1, k);
     mat1::gleichung(coefficients, solutions);
     iolib::sort(solutions);
@@ -156,7 +156,7 @@ void glei_4() {
       out << runtime::round_to(solutions(i), 4);
     }
     out << " }" << runtime::endl;
-    // 6.
+    // 6. A key back to the mask.
     iolib::getkey();
   }
 }

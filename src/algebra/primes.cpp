@@ -52,13 +52,13 @@ void primzahlen() {
       if (mat1::teiler(n) == 1) print_whole(n);
       poll_keyboard();
     }
-    // 6.
+    // 6. A key back to the mask.
     iolib::getkey();
   }
 }
 
 void primfz() {
-  // 1.
+  // 1. The page.
   iolib::text("Primfaktorzerlegung", 1);
   double n = 0;
   for (;;) {
@@ -91,7 +91,7 @@ void primfz() {
     } while (m != 1 && p != 1);
     // 6. What is left is prime.
     if (m > 1) runtime::print_text(iolib::xstr_s(m));
-    // 7.
+    // 7. The closing point, and a key back to the mask.
     runtime::Print() << "." << runtime::endl;
     iolib::getkey();
   }

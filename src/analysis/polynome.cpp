@@ -64,7 +64,7 @@ void line(std::string_view label, const runtime::NumArray& p) {
 }  // namespace
 
 void polynome() {
-  // 1.
+  // 1. The page.
   iolib::text("Polynome", 1);
   for (;;) {
     // 2-4. The mask until the divisor is not the zero polynomial.
@@ -74,7 +74,7 @@ void polynome() {
       p = column_polynomial(1);
       q = column_polynomial(2);
     } while (q.rows().upper == 0 && q(0) == 0);
-    // 5.
+    // 5. Product, quotient and remainder.
     runtime::NumArray product, quotient, remainder;
     mat1::polynomprodukt(p, q, product);
     mat1::polynomdivision(p, q, quotient, remainder);
@@ -89,7 +89,7 @@ void polynome() {
     line("  Quotient : ", quotient);
     runtime::Print() << runtime::endl;
     line("  Rest     : ", remainder);
-    // 6.
+    // 6. A key back to the mask.
     iolib::getkey();
   }
 }

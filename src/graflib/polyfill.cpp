@@ -115,7 +115,7 @@ void polyfill(const runtime::NumArray& polygon) {
       v.line(x1 + 1, y1 - 1, x2 - 1, y2 + 1);
     }
   }
-  // 5.
+  // 5. The window's user coordinates back.
   v.set_coords(user);
 }
 

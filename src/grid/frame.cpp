@@ -72,18 +72,18 @@ double length_of(const std::string& s) { return static_cast<double>(s.size()); }
 // grow where a label reaches out beyond the frame.
 Box inbox(const std::vector<std::string>& hmarks, double lh, double lv, double cw, double ch) {
   detail::State& st = state();
-  // 1.
+  // 1. The room of the label column and of the label row.
   const double column = lv * cw;
   const double row = lh == 0 ? 0 : ch;
-  // 2.
+  // 2. How far the first and last x labels and the y labels reach beyond their ticks.
   const double f = hmarks.empty() ? 0 : length_of(hmarks.front()) * cw / 2;
   const double g = hmarks.empty() ? 0 : length_of(hmarks.back()) * cw / 2;
   const double h = lv == 0 ? 0 : ch / 2;
-  // 3-5.
+  // 3-5. Ticks grown where a label reaches out further than its room and its tick.
   if (f > column + st.vticklen) st.vticklen = f - column;
   if (h > row + st.hticklen) st.hticklen = h - row;
   if (f > st.vticklen && h > st.hticklen) st.hticklen = h;
-  // 6-9.
+  // 6-9. The frame inside the outer box, its left and right edges on whole pixels.
   Box b;
   b.left = std::ceil(st.outer.left + column + std::max(st.vticklen, 1.0) + 1);
   b.right = st.outer.right - g;
@@ -148,7 +148,7 @@ void lines_along(bool log, double lo, double hi, double step, Plot plot) {
 
 void gridlines() {
   detail::State& st = state();
-  // 1.
+  // 1. Neither grid kept any more; lines drawn without clipping them first.
   st.vgrid_kept = st.hgrid_kept = false;
   graflib::setcutflag(0);
   // 2-4. Vertical lines, then the y axis.
@@ -169,19 +169,19 @@ void initialize() {
 }
 
 void grid(double xl, double xr, double yb, double yt, double scale, int s) {
-  // 1.
+  // 1. Window s, cleared.
   iolib::setscr(s);
   video().clear_window();
-  // 2.
+  // 2. A logarithmic range starting at or below 0 becomes 0.1 .. |upper end|.
   const bool xlog = scale == 2 || scale == 3, ylog = scale == 1 || scale == 3;
   if (xlog && xl <= 0) xl = 0.1, xr = std::abs(xr);
   if (ylog && yb <= 0) yb = 0.1, yt = std::abs(yt);
-  // 3.
+  // 3. Scale, ranges and the frame.
   setskala(scale);
   sethrange(xl, xr);
   setvrange(yb, yt);
   drawframe();
-  // 4.
+  // 4. Window s again, current for the caller.
   iolib::setscr(s);
 }
 
@@ -224,7 +224,7 @@ void drawframe() {
     layout();
     if (!v_fits()) fail(kNoRoomVMarks, "Need more room for v-marks.");
   }
-  // 6.
+  // 6. Linear axes with more than four labels keep every other one.
   thinmarks(y.marks, st.vlog, y.t.a, y.t.b, y.t.step);
   thinmarks(x.marks, st.hlog, x.t.a, x.t.b, x.t.step);
   // 7. Horizontal room, coarsening the x ticks once.
@@ -238,7 +238,7 @@ void drawframe() {
     layout();
     if (!h_fits()) fail(kNoRoomHMarks, "Need more room for h-marks.");
   }
-  // 8.
+  // 8. Frames without room and labels that cannot be told apart are errors.
   const Box& fr = st.frame;
   if (fr.left >= fr.right) fail(kNoWidth, "Need greater width for graph.");
   if (fr.bottom >= fr.top) fail(kNoHeight, "Need greater height for graph.");
@@ -278,7 +278,7 @@ void drawframe() {
                     (y0 + fr.bottom + 1.4999) / (VP - 1), (y0 + fr.top - 1) / (VP - 1));
   v.clear_window();
 
-  // 13.
+  // 13. The layout kept for the drawing routines, and the canvas coordinates set.
   st.hmin = x.t.a, st.hmax = x.t.b, st.hstep = x.t.step;
   st.vmin = y.t.a, st.vmax = y.t.b, st.vstep = y.t.step;
   st.hmarks = std::move(x.marks);

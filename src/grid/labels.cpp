@@ -84,7 +84,7 @@ Fitted fit(int e, const std::string& d, int n) {
 // The label of v in at most len characters: the plain form, unless the scientific form
 // keeps more digits, or as many in fewer characters.
 std::string standard(double v, double len) {
-  // 1, 2.
+  // 1, 2. The room in whole characters, one less for a sign; 0 is "0".
   int n = std::max(static_cast<int>(std::floor(len)), 1);
   if (v == 0) return "0";
   std::string sign;
@@ -93,16 +93,16 @@ std::string standard(double v, double len) {
     sign = "-";
     --n;
   }
-  // 3.
+  // 3. The digits and the exponent of v as the label image shows it.
   const Dpm x = strtodpm(iolib::format_number(detail::state().label_image, v));
-  // 4.
+  // 4. The plain form.
   const Fitted plain = fit(x.e, x.d, n);
-  // 5.
+  // 5. The scientific form; a mantissa rounded up to 10 becomes 1 with the next power.
   const std::string power = "e" + runtime::number_text(x.e);
   const Fitted mantissa = fit(0, x.d, n - static_cast<int>(power.size()));
   const std::string scientific =
       mantissa.text == "10" ? "1e" + runtime::number_text(x.e + 1) : mantissa.text + power;
-  // 6.
+  // 6. The form that keeps more digits, or as many in fewer characters.
   const bool take_plain =
       plain.significant > mantissa.significant ||
       (plain.significant == mantissa.significant && plain.text.size() <= scientific.size());
@@ -138,7 +138,7 @@ void thinmarks(std::vector<std::string>& labels, double log, double /*a*/, doubl
     runtime::try_lenient_number(label, value);
     return std::fmod(std::round(value / unit), modulus) != 0;
   };
-  // 3, 4.
+  // 3, 4. Five labels with an odd first one stay; otherwise the odd ones go.
   if (labels.size() == 5 && odd(labels.front())) return;
   for (std::string& label : labels) {
     if (!label.empty() && odd(label)) label.clear();

@@ -31,7 +31,7 @@ void order(double& lo, double& hi) {
 }
 
 Ticks linear_ticks(double lo, double hi) {
-  // 1.
+  // 1. An empty range is widened: to 0 .. 1 at 0, otherwise to reach from 0.
   if (lo == hi) {
     if (lo == 0) {
       hi = 1;
@@ -40,9 +40,9 @@ Ticks linear_ticks(double lo, double hi) {
     }
   }
   order(lo, hi);
-  // 2.
+  // 2. At least two intervals for a range across 0, one otherwise.
   const int m = lo < 0 && 0 < hi ? 2 : 1;
-  // 3.
+  // 3. The decade of the span, and the ticks of a power of ten counted.
   int k = decade_of(hi - lo);
   auto low = [&](int e) { return std::floor(runtime::round_to(lo / power_of_ten(e), 5)); };
   auto high = [&](int e) { return std::ceil(runtime::round_to(hi / power_of_ten(e), 5)); };
@@ -65,10 +65,10 @@ Ticks linear_ticks(double lo, double hi) {
     for (int i = 0; i < kMaxPowers && count(k) != m; ++i) ++k;
     --k;
   }
-  // 6.
+  // 6. The ticks of that power of ten.
   const double p = power_of_ten(k);
   Ticks t{p * low(k), p * high(k), p};
-  // 7.
+  // 7. Fewer than seven intervals: half steps, and tenths where still fewer than four.
   if ((t.b - t.a) / t.step < 7) {
     t.step /= 2;
     if (hi <= t.b - t.step) t.b -= t.step;
@@ -107,21 +107,21 @@ Range askhrange() { return {detail::state().hmin, detail::state().hmax}; }
 Range askvrange() { return {detail::state().vmin, detail::state().vmax}; }
 
 void nicerange(double& lo, double& hi) {
-  // 1.
+  // 1. An empty range is widened by 1.
   const double given_lo = lo, given_hi = hi;
   if (hi == lo) hi = hi + 1;
   // 2. Eight significant digits.
   for (double* v : {&lo, &hi}) {
     if (*v != 0) *v = runtime::to_double(runtime::round_significant(runtime::to_decimal(*v), 8));
   }
-  // 3.
+  // 3. Ends that rounding made equal are an error.
   if (lo == hi) {
     runtime::raise(kBadRange, "Can't handle this graph range:  " + runtime::number_text(given_lo) +
                                   " to " + runtime::number_text(given_hi));
   }
-  // 4.
+  // 4. Whole ends less than 15 apart stay.
   if (lo == std::floor(lo) && hi == std::floor(hi) && std::abs(hi - lo) < 15) return;
-  // 5.
+  // 5. The power of ten of the larger end.
   const double a0 = lo, b0 = hi;
   double p = power_of_ten(decade_of(std::max(std::abs(lo), std::abs(hi))));
   // 6. Upper end.
@@ -132,7 +132,7 @@ void nicerange(double& lo, double& hi) {
   r = lo - q * p;
   lo = q * p;
   if (q == -1 && r > p / 2) lo = lo + 0.5 * p;
-  // 8.
+  // 8. Enough when the given range fills three quarters of the new one.
   if (std::abs(a0 - b0) / std::abs(lo - hi) >= 0.75) return;
   // 9. A tenth of p at least, and less than the span.
   int k = decade_of(p) - 1;
@@ -153,9 +153,9 @@ namespace detail {
 
 Ticks ultticks(double log, double lo, double hi) {
   Ticks t = ticks(log, lo, hi);
-  // 1.
+  // 1. The power of ten above the step's decade.
   t.step = power_of_ten(decade_of(t.step) + 1);
-  // 2.
+  // 2. The ends on multiples of the coarser step.
   if (log == 0) {
     t.a = std::floor(lo / t.step) * t.step;
     t.b = std::ceil(hi / t.step) * t.step;

@@ -62,11 +62,11 @@ void editor() {
   const std::string_view image = "########################";
   show_field(kBannerRow, kBannerLeft, static_cast<int>(image.size()), format_text(image, "F6 = Editor verlassen"), "i");
 
-  // 3.
+  // 3. The cursor inside the writing area, shown.
   Cursor c{.last_row = v.text_rows() - 1, .last_col = v.text_columns() - 4};
   v.show_cursor(true);
 
-  // 4.
+  // 4. Typed characters in place, the keys moving the cursor, until F6.
   for (;;) {
     v.set_cursor(c.row, c.col);
     const int k = pc.read_key();  // read directly: no global keys, ESC is a key like any
@@ -113,7 +113,7 @@ void editor() {
     if (k == key::f6) break;
   }
 
-  // 5.
+  // 5. The banner's place put back.
   if (!graphics)
     textshow(banner_cells, kBannerLeft, kBannerRow);
   else

@@ -34,10 +34,10 @@ std::string box_line(const std::string& message) {
 void fehleranzeige(const runtime::Error& error) {
   platform::Machine& pc = platform::pc();
   platform::Video& v = pc.video;
-  // 1.
+  // 1. Window 0, the current window remembered.
   const int window = askscr();
   setscr(0);
-  // 2.
+  // 2. ESC ends a paragraph silently.
   if (error.number() == runtime::kEsc) {
     setscr(window);
     return;
@@ -51,7 +51,7 @@ void fehleranzeige(const runtime::Error& error) {
   print_at(v, kTop, kLeft, "╔"_cp437 + rule + "╗"_cp437);
   print_at(v, kTop + 1, kLeft, "║"_cp437 + box_line(error.text()) + "║"_cp437);
   print_at(v, kTop + 2, kLeft, "╚"_cp437 + rule + "╝"_cp437);
-  // 5.
+  // 5. Any key closes the box; the screen and the window come back.
   pc.read_key();  // read directly: ESC and the function keys only close the box
   show_cells(under);
   v.set_cursor(cursor_row, cursor_col);

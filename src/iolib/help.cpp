@@ -75,7 +75,7 @@ void draw_graphics_box(platform::Video& v, const std::array<std::string, kLegend
 void help() {
   platform::Machine& pc = platform::pc();
   platform::Video& v = pc.video;
-  // 1.
+  // 1. The legend, the current window and whether a graphics page shows.
   const std::array<std::string, kLegendLines> legend = read_legend();
   const int window = askscr();
   const bool graphics = v.mode() == graphics_mode();
@@ -98,10 +98,10 @@ void help() {
   const platform::Picture under = v.keep(22, 6, 57, 19);
   draw_graphics_box(v, legend, under);
 
-  // 4.
+  // 4. Any key closes the box.
   pc.read_key();
 
-  // 5.
+  // 5. The place under the box put back.
   v.show(under, 22, 19, platform::ShowMode::copy);
   visit.end();
 }

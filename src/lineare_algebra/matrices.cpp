@@ -97,7 +97,7 @@ void mataus(int first_row, int first_column, const runtime::NumArray& matrix) {
 }
 
 void matinv() {
-  // 1.
+  // 1. The page.
   iolib::text("Matrizeninversion", 1);
   detail::State& st = detail::state();
   runtime::NumArray& a = st.inversion;
@@ -116,10 +116,10 @@ void matinv() {
       mask.build(10, 6, order);
       built_for = order;
     }
-    // 5.
+    // 5. The matrix.
     iolib::disp(8, 6, "Matrix :       ", "n");
     mask.run(a);
-    // 6-7.
+    // 6-7. Rank and determinant; the inverse where the determinant is not 0.
     const int rank = mat1::rang(a);
     const mat1::Determinant d = detail::determinant(a);
     const double det = d.value;
@@ -130,7 +130,7 @@ void matinv() {
       iolib::disp(8, 6, "Inverse Matrix :", "n");
       mataus(10, 6, b);
     }
-    // 8-9.
+    // 8-9. Order, rank and determinant in the bottom line.
     iolib::disp(21, 6,
                 "Ordnung =" + runtime::number_text(n) + "  Rang =" + runtime::number_text(rank) +
                     "  Determinante =" + runtime::number_text(det) + "      ",
@@ -140,18 +140,18 @@ void matinv() {
 }
 
 void matmult() {
-  // 1.
+  // 1. The page.
   iolib::text("Matrizenmultiplikation", 1);
   detail::State& st = detail::state();
   GridMask mask;
   double n = 0;
   for (;;) {
-    // 2-3.
+    // 2-3. The order, kept from the last pass.
     clear_text_area();
     runtime::Print() << "Zu zwei quadratischen Matrizen gleicher Ordnung wird die Produkt-" << runtime::endl
                      << "matrix berechnet. ( Andere Matrizen ggf. mit Nullen auffüllen .)"_cp437 << runtime::endl;
     read_order(7, "Ordnung der Matrizen (max. 10) : >##", n);
-    // 4.
+    // 4. Both factors reshaped to the order, and the mask for it.
     const int order = static_cast<int>(n);
     st.factor_a.redim({1, order}, {1, order});
     st.factor_b.redim({1, order}, {1, order});
@@ -161,7 +161,7 @@ void matmult() {
     mask.run(st.factor_a);
     iolib::disp(9, 6, "2. Matrix:    ", "n");
     mask.run(st.factor_b);
-    // 6-7.
+    // 6-7. The product.
     const runtime::NumArray c = detail::product(st.factor_a, st.factor_b);
     iolib::disp(9, 6, "Produktmatrix:", "n");
     mataus(11, 6, c);

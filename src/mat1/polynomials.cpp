@@ -64,7 +64,7 @@ void polynomdivision(const runtime::NumArray& p, const runtime::NumArray& q, run
 }
 
 double abl1(double x) {
-  // 1.
+  // 1. The term at x and a step to each side.
   const double left = f_at(x - kH), middle = f_at(x), right = f_at(x + kH);
   const double d_left = middle - left, d_right = right - middle;
   // 2. The slope keeps its sign: the central difference quotient.
