@@ -93,8 +93,12 @@ void plottext(double x, double y, std::string_view text);
 void highlight(int on);
 
 // --- keyboard ----------------------------------------------------------------------------
-// Reads a key, serving the global keys; ESC empties the type-ahead and raises 666.
+// Reads a key, serving the global keys; ESC empties the type-ahead and raises 666. Ctrl-C
+// (key 3) is a second ESC, the way out a terminal user knows.
 int getkey();
+// The same, but Ctrl-C comes back as key 3 instead of raising 666: the main menu, where
+// ESC does nothing, ends the program with it.
+int getkey_or_ctrl_c();
 // Reads one character out of the allowed set ("*": any key), with Caps Lock on meanwhile.
 int getchr(std::string_view allowed);
 void num_lock(int on);

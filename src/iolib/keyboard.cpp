@@ -45,15 +45,13 @@ struct CapsLockOn {
   CapsLockOn& operator=(const CapsLockOn&) = delete;
 };
 
-}  // namespace
-
-int getkey() {
+int read_key(bool ctrl_c_is_esc) {
   platform::Machine& pc = platform::pc();
   int k = 0;
   while (k <= 0) {
     pc.video.show_cursor(false);
     k = pc.read_key();
-    if (k == key::esc) {
+    if (k == key::esc || (ctrl_c_is_esc && k == key::ctrl('C'))) {
       while (pc.key_waiting()) pc.read_key();  // every key typed ahead is lost
       runtime::raise(runtime::kEsc);
     }
@@ -61,6 +59,11 @@ int getkey() {
   }
   return k;
 }
+
+}  // namespace
+
+int getkey() { return read_key(true); }
+int getkey_or_ctrl_c() { return read_key(false); }
 
 int getchr(std::string_view allowed) {
   CapsLockOn caps;

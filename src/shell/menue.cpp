@@ -122,8 +122,14 @@ void menue(std::string_view version, int& folder, int& item) {
     const int n = item_count(folder);
     item = std::clamp(item, 1, n);
     draw_folder(folder, item);
-    const int k = iolib::getkey();
+    const int k = iolib::getkey_or_ctrl_c();
     switch (k) {
+      case key::ctrl('C'):  // leaves the program, as ENDE does
+        folder = s.folder_count;
+        item = 1;
+        iolib::setscr(0);
+        platform::pc().video.clear_window();
+        return;
       case key::enter:
       case key::pgdn:
       case '3':

@@ -13,8 +13,8 @@ void initialize();
 void titel(std::string_view version);
 
 // Shows the menu with the folder open and the item highlighted, lets the user move, and
-// returns the chosen folder and item in the same two arguments. Before it returns it
-// selects the whole screen and clears it.
+// returns the chosen folder and item in the same two arguments. Ctrl-C chooses the last
+// folder (ENDE). Before it returns it selects the whole screen and clears it.
 void menue(std::string_view version, int& folder, int& item);
 
 // The number of folders and of a folder's items; for the main program's dispatch and

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "frontend/headless/key_script.hpp"
 #include "platform/keys.hpp"
 
@@ -40,19 +43,32 @@ TEST(KeyScript, NamesTextAndLetters) {
 
 TEST(KeyScript, BadScriptsAreRefusedWithAClearText) {
   struct Case {
-    const char* script;
+    std::string_view script;
     const char* error_part;
   };
   const Case cases[] = {
-      {"<Foo>", "unknown key name <Foo>"}, {"<F11>", "unknown key name"}, {"<C-1>", "unknown key name"},
-      {"ab<Enter", "'<' without '>'"},      {"<Ahead>a", "<Ahead>"},        {"a<Ahead>", "<Ahead>"},
-      {"€", "not on the keyboard"},        {"\xFF", "invalid UTF-8"},
+      {"<Foo>", "unbekannte Taste <Foo>"}, {"<F11>", "unbekannte Taste"}, {"<C-1>", "unbekannte Taste"},
+      {"ab<Enter", "'<' ohne '>'"},          {"<Ahead>a", "<Ahead>"},         {"a<Ahead>", "<Ahead>"},
+      {"a<Ahead><Ahead>b", "<Ahead>"},        {"€", "'€' (Byte 1) gibt es auf der Tastatur nicht"},
+      {"\xFF", "kein gültiges UTF-8 bei Byte 1"},
+      // Control characters are shown escaped, so the message stays one readable line.
+      {std::string_view("ab\0c", 4), "'\\0' (Byte 3)"}, {"a\x01", "'\\x01' (Byte 2)"}, {"\x7F", "'\\x7f'"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse_key_script(c.script);
     EXPECT_NE(parsed.error.find(c.error_part), std::string::npos) << c.script << ": " << parsed.error;
     EXPECT_TRUE(parsed.groups.empty());
   }
+}
+
+TEST(KeyScript, CountsTheKeysFromAGroupOn) {
+  const KeyGroups g = parse_key_script("ab<Ahead>c<Enter>").groups;
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_EQ(g.keys_from(0), 4u);
+  EXPECT_EQ(g.keys_from(1), 3u);
+  EXPECT_EQ(g.keys_from(2), 1u);
+  EXPECT_EQ(g.keys_from(3), 0u);
+  EXPECT_EQ(std::vector<int>(g[1].begin(), g[1].end()), (std::vector<int>{'b', 'c'}));
 }
 
 }  // namespace

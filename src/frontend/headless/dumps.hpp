@@ -1,8 +1,11 @@
 #pragma once
-// Dumps of the screen: its characters as UTF-8 lines, its attributes as hex, a PNG.
+// Dumps of the screen: its characters as UTF-8 lines, its attributes as hex, a PNG of
+// the adapter's own pixels and a picture of the screen as the window shows it; and the
+// files they go to, checked before the run and replaced whole at its end.
 
 #include <string>
 
+#include "platform/render.hpp"
 #include "platform/video.hpp"
 
 namespace frontend::headless {
@@ -14,8 +17,32 @@ std::string screen_text(const platform::Video& video);
 // 25 lines of 80 attribute bytes as two lower-case hex digits each.
 std::string screen_attributes(const platform::Video& video);
 
-// Writes `text` to the file, or to standard output for "-". Returns false and sets
-// `error` when the file cannot be written.
+// The screen at the 4:3 shape of the PC's monitors, scaled as the window scales it, at
+// the smallest size that has a whole window pixel for each screen pixel across (EGA and
+// CGA 640 x 480, Hercules 720 x 540).
+platform::Image picture_as_shown(const platform::Video& video);
+
+// How a file will be written.
+enum class FileUse {
+  replaced,  // written whole into a new file beside it, then renamed over it
+  appended,  // opened for appending (the printer's file)
+};
+
+// Whether `path` can be written as `use` says, looked at before the run so that a long
+// run does not end in a dump that cannot be written: its folder exists, is writable for
+// a replaced file, and the file, if there, is no folder and is writable. "-" (standard
+// output) always can. Returns false with `error` set to one German line.
+bool check_writable(const std::string& path, FileUse use, std::string& error);
+
+// Writes `text` to the file, or to standard output for "-". A regular file (or a new
+// one) is written to a temporary file in the same folder and renamed over the old one
+// only when every byte is on disk, so a full disk leaves the old file as it was. Returns
+// false and sets `error` when the file cannot be written.
 bool write_dump(const std::string& path, const std::string& text, std::string& error);
+// The same for a PNG.
+bool write_png_dump(const std::string& path, const platform::Image& image, std::string& error);
+
+// The German text for an errno value of a failed file operation.
+std::string file_error_text(int error_number);
 
 }  // namespace frontend::headless

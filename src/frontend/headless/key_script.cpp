@@ -48,64 +48,125 @@ int named_key(std::string_view name) {
   return 0;
 }
 
+// A character of the script as it can be read in one line: control characters escaped.
+std::string shown(char32_t cp) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  if (cp == 0) return "\\0";
+  if (cp < 0x20 || cp == 0x7F) return std::string("\\x") + kHex[cp >> 4] + kHex[cp & 15];
+  std::string ch;
+  platform::cp437::append_utf8(ch, cp);
+  return ch;
+}
+
 }  // namespace
 
-ParsedScript parse_key_script(std::string_view script) {
-  ParsedScript out;
-  std::vector<int> keys;
+KeyGroups::KeyGroups(std::initializer_list<std::initializer_list<int>> groups) {
+  for (const auto& g : groups) {
+    bool first = true;
+    for (int code : g) {
+      add(code, !first);
+      first = false;
+    }
+  }
+}
+
+void KeyGroups::add(int code, bool to_last_group) {
+  if (!to_last_group || starts_.empty()) starts_.push_back(static_cast<std::uint32_t>(codes_.size()));
+  codes_.push_back(static_cast<std::uint16_t>(code));
+}
+
+std::span<const std::uint16_t> KeyGroups::operator[](std::size_t group) const {
+  const std::size_t begin = starts_[group];
+  const std::size_t end = group + 1 < starts_.size() ? starts_[group + 1] : codes_.size();
+  return std::span<const std::uint16_t>(codes_).subspan(begin, end - begin);
+}
+
+std::size_t KeyGroups::keys_from(std::size_t group) const {
+  return group >= starts_.size() ? 0 : codes_.size() - starts_[group];
+}
+
+void KeyGroups::clear() {
+  codes_.clear();
+  starts_.clear();
+}
+
+void PrintTo(const KeyGroups& g, std::ostream* out) {
+  *out << "{";
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    *out << (i == 0 ? "{" : ", {");
+    bool first = true;
+    for (int code : g[i]) {
+      *out << (first ? "" : ", ") << code;
+      first = false;
+    }
+    *out << "}";
+  }
+  *out << "}";
+}
+
+namespace {
+
+void parse_into(std::string_view script, ParsedScript& out) {
+  bool ahead = false;  // the next key joins the group before it
+  auto add = [&](int code) {
+    if (code == kAhead) {
+      if (out.groups.empty() || ahead) return false;
+      ahead = true;
+      return true;
+    }
+    out.groups.add(code, ahead);
+    ahead = false;
+    return true;
+  };
+  auto misplaced_ahead = [&] { out.error = "Tastenskript: <Ahead> muss zwischen zwei Tasten stehen"; };
   std::size_t at = 0;
   while (at < script.size()) {
     if (script[at] == '<') {
       const std::size_t close = script.find('>', at + 1);
       if (close == std::string_view::npos) {
-        out.error = "key script: '<' without '>' at character " + std::to_string(at + 1) +
-                    " (write <lt> for the key <)";
-        return out;
+        out.error = "Tastenskript: '<' ohne '>' bei Zeichen " + std::to_string(at + 1) +
+                    " (die Taste < heißt <lt>)";
+        return;
       }
       const std::string_view name = script.substr(at + 1, close - at - 1);
       const int code = named_key(name);
       if (code == 0) {
-        out.error = "key script: unknown key name <" + std::string(name) + ">";
-        return out;
+        out.error = "Tastenskript: unbekannte Taste <" + std::string(name) + ">";
+        return;
       }
-      keys.push_back(code);
+      if (!add(code)) return misplaced_ahead();
       at = close + 1;
       continue;
     }
     const platform::cp437::Utf8Step step = platform::cp437::decode_utf8(script.substr(at));
     if (step.length == 0 || step.cp == 0xFFFD) {
-      out.error = "key script: invalid UTF-8 at byte " + std::to_string(at + 1);
-      return out;
+      out.error = "Tastenskript: kein gültiges UTF-8 bei Byte " + std::to_string(at + 1);
+      return;
     }
     int code = 0;
     if (step.cp == '\n' || step.cp == '\r') {
       code = key::enter;
     } else if (step.cp == '\t') {
       code = key::tab;
-    } else if (auto b = platform::cp437::from_unicode(step.cp)) {
+    } else if (auto b = platform::cp437::from_unicode(step.cp); b && step.cp >= 0x20 && step.cp != 0x7F) {
       code = *b;
     } else {
-      std::string ch;
-      platform::cp437::append_utf8(ch, step.cp);
-      out.error = "key script: the character '" + ch + "' is not on the keyboard";
-      return out;
+      out.error = "Tastenskript: das Zeichen '" + shown(step.cp) + "' (Byte " + std::to_string(at + 1) +
+                  ") gibt es auf der Tastatur nicht";
+      return;
     }
-    keys.push_back(code);
+    add(code);
     at += step.length;
   }
+  if (ahead) misplaced_ahead();
+}
 
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == kAhead) {
-      if (out.groups.empty() || i + 1 >= keys.size() || keys[i + 1] == kAhead) {
-        out.error = "key script: <Ahead> must stand between two keys";
-        out.groups.clear();
-        return out;
-      }
-      out.groups.back().push_back(keys[++i]);
-      continue;
-    }
-    out.groups.push_back({keys[i]});
-  }
+}  // namespace
+
+ParsedScript parse_key_script(std::string_view script) {
+  ParsedScript out;
+  parse_into(script, out);
+  if (!out.error.empty()) out.groups.clear();
   return out;
 }
 

@@ -1,7 +1,10 @@
 #include "frontend/window/window_driver.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,6 +30,31 @@ std::string one_line(std::string text) {
     if (c == '\n' || c == '\r') c = ' ';
   return text;
 }
+
+// What the libraries below SDL write to standard error while it looks for a display
+// (Wayland's "XDG_RUNTIME_DIR is invalid or not set", X11's "cannot open display") is
+// dropped: when no window comes of it, the program's own one line says why.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 class WindowDriver final : public platform::Driver {
  public:
@@ -170,15 +198,20 @@ class WindowDriver final : public platform::Driver {
 std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& error) {
   const bool driver_chosen = set_in_environment("SDL_VIDEODRIVER");
   if (!driver_chosen && !set_in_environment("DISPLAY") && !set_in_environment("WAYLAND_DISPLAY")) {
-    error = "cannot open a window: no display (DISPLAY is not set)";
+    error = "kann kein Fenster öffnen: keine Anzeige (DISPLAY ist nicht gesetzt)";
     return nullptr;
   }
   // The picture arrives scaled to its final size; the renderer only copies it.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // The program mostly waits for keys; the desktop's screen saver may come on meanwhile.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = one_line("cannot open a window: " + std::string(SDL_GetError()));
+  int init = 0;
+  {
+    QuietStderr quiet;
+    init = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (init != 0) {
+    error = one_line("kann kein Fenster öffnen: " + std::string(SDL_GetError()));
     return nullptr;
   }
   // SDL falls back to drawing into memory when it finds no display; nobody would see
@@ -186,7 +219,7 @@ std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& e
   const std::string video_driver = SDL_GetCurrentVideoDriver();
   if (!driver_chosen && (video_driver == "offscreen" || video_driver == "dummy")) {
     SDL_Quit();
-    error = "cannot open a window: no display could be reached";
+    error = "kann kein Fenster öffnen: keine Anzeige erreichbar";
     return nullptr;
   }
   const int screen_width = platform::adapter_geometry(adapter).width;
@@ -197,14 +230,14 @@ std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& e
                                         SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
-    error = one_line("cannot open a window: " + std::string(SDL_GetError()));
+    error = one_line("kann kein Fenster öffnen: " + std::string(SDL_GetError()));
     SDL_Quit();
     return nullptr;
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {
-    error = one_line("cannot draw in the window: " + std::string(SDL_GetError()));
+    error = one_line("kann im Fenster nicht zeichnen: " + std::string(SDL_GetError()));
     SDL_DestroyWindow(window);
     SDL_Quit();
     return nullptr;
