@@ -41,7 +41,7 @@ check "ENDE clears the screen" test -z "$(tr -d ' \n' <<< "$out")"
 bad() {
   local what=$1; shift
   echo old > "$tmp/ran"
-  "$bin" "$@" > "$tmp/out" 2> "$tmp/err"
+  ${env_prefix:-} "$bin" "$@" > "$tmp/out" 2> "$tmp/err"
   local status=$?
   check "$what: status 2" test $status -eq 2
   check "$what: one line on stderr" test "$(wc -l < "$tmp/err")" -eq 1
@@ -80,6 +80,13 @@ if [ "$(id -u)" -ne 0 ]; then  # root writes everywhere
   mkdir "$tmp/locked"; chmod a-w "$tmp/locked"
   bad "--png into a folder without write permission" --headless --screen "$tmp/ran" --png "$tmp/locked/x.png"
 fi
+
+# Without a display a window is refused in one line of the program's own.
+for display in "" ":4242"; do
+  expect="kann kein Fenster öffnen"
+  env_prefix="env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=$display" \
+    bad "--window with DISPLAY='$display'" --window
+done
 
 # A printer command the shell knows is accepted, with words of its own.
 "$bin" --printer '|cat > /dev/null' --headless --keys '<Left><Enter>' 2> "$tmp/err"

@@ -80,7 +80,7 @@ pid_t spawn(const std::vector<std::string>& args) {
 // another one closed would run into.
 class Xvfb {
  public:
-  bool start(std::string& error) {
+  bool start(std::string& error, const std::string& screen = "1600x1200x24") {
     const std::string program = find_program("Xvfb");
     if (program.empty()) {
       error = "Xvfb is not installed";
@@ -91,7 +91,7 @@ class Xvfb {
       error = "no pipe";
       return false;
     }
-    pid_ = spawn({program, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1200x24",
+    pid_ = spawn({program, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
                   "-nolisten", "tcp", "-noreset"});
     close(fds[1]);
     std::string number;
@@ -465,6 +465,62 @@ TEST_F(WindowTest, RealBinaryWindowMatchesItsHeadlessPng) {
   }
 }
 
+// The real program's 4:3 picture is what its window shows when the display leaves room
+// for one window pixel per screen pixel across only (an 800 x 600 display): pixel for
+// pixel, on every adapter. The window and the picture share their scaling; this shows
+// that the picture takes the window's size and shape as well.
+TEST(WindowPicture, RealBinaryPictureIsWhatItsWindowShows) {
+  if (find_program("Xvfb").empty() || find_program("xwd").empty())
+    GTEST_SKIP() << "Xvfb or xwd (x11-apps) is not installed";
+  Xvfb small;
+  std::string error;
+  ASSERT_TRUE(small.start(error, "800x600x24")) << error;
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display != nullptr ? display : "";
+  setenv("DISPLAY", small.display().c_str(), 1);
+  setenv("LSAN_OPTIONS", "detect_leaks=0", 1);  // as for the window test above
+  const struct {
+    const char* adapter;
+    int width, height;
+  } cases[] = {{"ega", 640, 480}, {"egamono", 640, 480}, {"cga", 640, 480}, {"hercules", 720, 540}};
+  for (const auto& c : cases) {
+    const std::string png = ::testing::TempDir() + "window_picture_" + std::to_string(getpid()) + ".png";
+    const std::string command = std::string(RECHNIKA_BINARY) + " --headless --adapter " + c.adapter +
+                                " --keys '' --picture " + png;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Image picture;
+    ASSERT_TRUE(testing_png::read_png(png, picture, error)) << error;
+    std::remove(png.c_str());
+    EXPECT_EQ(picture.width, c.width) << c.adapter;
+    EXPECT_EQ(picture.height, c.height) << c.adapter;
+
+    const pid_t pid = spawn({RECHNIKA_BINARY, "--window", "--adapter", c.adapter});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(eventually([&] {
+                Image window;
+                std::string why;
+                if (!dump_window(small.display(), window, why)) return why;
+                if (window.width != picture.width || window.height != picture.height)
+                  return "window " + std::to_string(window.width) + "x" + std::to_string(window.height);
+                for (int y = 0; y < window.height; ++y)
+                  for (int x = 0; x < window.width; ++x)
+                    if (!(window.at(x, y) == picture.at(x, y)))
+                      return "pixel " + std::to_string(x) + "," + std::to_string(y) + " differs";
+                return std::string();
+              }),
+              "")
+        << c.adapter;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  small.stop();
+  if (saved.empty()) {
+    unsetenv("DISPLAY");
+  } else {
+    setenv("DISPLAY", saved.c_str(), 1);
+  }
+}
+
 TEST(WindowWithoutDisplay, OpenFailsWithOneClearLine) {
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display != nullptr ? display : "";
@@ -474,7 +530,7 @@ TEST(WindowWithoutDisplay, OpenFailsWithOneClearLine) {
     std::string error;
     auto driver = open(Adapter::ega, error);
     EXPECT_EQ(driver, nullptr) << "DISPLAY=" << value;
-    EXPECT_NE(error.find("cannot open a window"), std::string::npos) << error;
+    EXPECT_NE(error.find("kann kein Fenster öffnen"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
   if (saved.empty()) {
