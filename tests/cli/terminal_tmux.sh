@@ -3,7 +3,8 @@
 # with send-keys, the screen read with capture-pane. The title screen, every folder
 # opened with Right, ESC, ENDE (Left from INFO, then Enter); the terminal's settings
 # (stty -a) the same before and after, also when the program is ended by SIGTERM; a
-# window too small asks to be enlarged and the program goes on when it is.
+# window too small asks to be enlarged and the program goes on when it is; keys typed
+# meanwhile wait for the screen; Ctrl-C leaves a paragraph and, on the menu, the program.
 set -u
 bin=${1:?usage: terminal_tmux.sh path/to/rechnika}
 if ! command -v tmux >/dev/null 2>&1; then
@@ -60,6 +61,20 @@ start() {
     "stty -a > '$work/$name/before'; sh -c 'echo \$\$ > \"$work/$name/pid\"; exec \"$bin\"'; echo \$? > '$work/$name/status'; stty -a > '$work/$name/after'; sleep 60"
   t set-option -t "$name" remain-on-exit on >/dev/null
 }
+
+# The same, but the program starts only once everything it writes is being recorded
+# (tmux pipe-pane) in $work/NAME/bytes.
+start_recorded() {
+  local name=$1 cols=$2 rows=$3
+  mkdir -p "$work/$name"
+  t new-session -d -s "$name" -x "$cols" -y "$rows" \
+    "stty -a > '$work/$name/before'; while [ ! -e '$work/$name/go' ]; do sleep 0.05; done; sh -c 'echo \$\$ > \"$work/$name/pid\"; exec \"$bin\"'; echo \$? > '$work/$name/status'; stty -a > '$work/$name/after'; sleep 60"
+  t set-option -t "$name" remain-on-exit on >/dev/null
+  t pipe-pane -t "$name" -o "cat >> '$work/$name/bytes'"
+  touch "$work/$name/go"
+}
+
+recorded() { grep -qF -- "$2" "$work/$1/bytes"; }
 
 same_settings() {
   local name=$1
@@ -127,6 +142,53 @@ if wait_row small 1 "Bitte das Fenster auf mindestens 80 × 25 Zeichen vergröß
     t send-keys -t small Left Enter
     same_settings small
   fi
+fi
+
+# --- too small: the terminal asked to grow, keys held, the message broken to the width --
+# tmux keeps its own size, so the message stands. ENDE typed meanwhile must not end the
+# program unseen: it acts once the window is large enough.
+for size in "80 24" "30 10"; do
+  set -- $size
+  name="held$1x$2"
+  start_recorded "$name" "$1" "$2"
+  if [ "$1" = 80 ]; then
+    wait_row "$name" 1 "Bitte das Fenster auf mindestens 80 × 25 Zeichen vergrößern" &&
+      wait_row "$name" 3 "Strg-C beendet das Programm."
+  else
+    wait_row "$name" 1 "Bitte das Fenster auf" && wait_row "$name" 2 "mindestens 80 × 25 Zeichen" &&
+      wait_row "$name" 3 "vergrößern" && wait_row "$name" 5 "Strg-C beendet das Programm."
+  fi
+  recorded "$name" $'\e[8;25;80t' || fail "$name: the terminal was not asked for 80 x 25"
+  t send-keys -t "$name" Left Enter
+  sleep 0.5  # time for a wrong ENDE to act; the right program just waits
+  [ -e "$work/$name/status" ] && fail "$name: keys acted while the screen could not be seen"
+  row "$name" 1 | grep -qF "Bitte das Fenster" || fail "$name: the request to enlarge went away"
+  t resize-window -t "$name" -x 80 -y 25
+  if wait_file "$work/$name/status"; then
+    [ "$(cat "$work/$name/status")" = 0 ] || fail "$name: exit status $(cat "$work/$name/status")"
+  else
+    fail "$name: the held ENDE did not act once the window was large enough"
+  fi
+  same_settings "$name"
+  # The window now has the size asked for: the end gives the old one back.
+  recorded "$name" $'\e['"8;$2;$1t" || fail "$name: the old size was not asked back"
+done
+
+# --- Ctrl-C: ESC in a paragraph, ENDE on the menu -----------------------------------------
+start ctrlc
+if wait_row ctrlc 9 "$bar"; then
+  t send-keys -t ctrlc Right Enter
+  wait_row ctrlc 4 "Primzahlen von"
+  t send-keys -t ctrlc C-c
+  wait_row ctrlc 9 "$bar"
+  wait_row ctrlc 11 "Primzahlen"
+  t send-keys -t ctrlc C-c
+  if wait_file "$work/ctrlc/status"; then
+    [ "$(cat "$work/ctrlc/status")" = 0 ] || fail "ctrlc: exit status $(cat "$work/ctrlc/status")"
+  else
+    fail "ctrlc: Ctrl-C on the menu did not end the program"
+  fi
+  same_settings ctrlc
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -161,31 +161,75 @@ TEST_F(TerminalKittyPty, GetsKittyKeys) {
   EXPECT_TRUE(same_modes(modes(), original));
 }
 
-TEST_F(TerminalPty, SmallWindowAsksToEnlargeAndResumes) {
-  winsize small{24, 70, 0, 0};
+// A terminal too small is asked to grow (to at least 80 x 25) first. Keys typed while
+// the request to enlarge stands are held back and handed over once the screen fits.
+// The old size is given back at the end only where the terminal took the one asked for.
+TEST_F(TerminalPty, SmallWindowAsksToGrowHoldsKeysAndResumes) {
+  const struct {
+    winsize later;    // the size the terminal has after the request
+    bool given_back;  // whether the end asks for 24 x 70 again
+  } cases[] = {
+      {{25, 80, 0, 0}, true},    // the terminal grew as asked
+      {{30, 100, 0, 0}, false},  // the user chose a size of their own
+  };
+  for (const auto& c : cases) {
+    winsize small{24, 70, 0, 0};
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &small), 0);
+    const std::size_t from = written().size();
+    platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
+    const std::string hallo = "Hallo";
+    for (std::size_t i = 0; i < hallo.size(); ++i)
+      pc.video.write_cell(1, 1 + static_cast<int>(i), static_cast<std::uint8_t>(hallo[i]), 7);
+    type(answers());
+    type("a\x1B[D");  // 'a' and Left, typed before the program has drawn anything
+    std::string error;
+    auto driver = open_on(slave, slave, error);
+    ASSERT_NE(driver, nullptr) << error;
+    EXPECT_TRUE(wait_for("\x1B[8;25;80t", from)) << "the terminal is asked for 25 rows and 80 columns";
+    driver->poll(pc);
+    EXPECT_TRUE(wait_for("Bitte das Fenster auf mindestens 80 \u00D7 25 Zeichen vergr\u00F6\u00DFern", from));
+    EXPECT_FALSE(pc.keyboard.waiting()) << "no key reaches the program while it cannot be seen";
+
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &c.later), 0);  // the kernel sends SIGWINCH to the
+    kill(getpid(), SIGWINCH);                           // terminal's group; this one is ours
+    driver->wait_for_key(pc);
+    ASSERT_TRUE(pc.keyboard.waiting());
+    EXPECT_EQ(pc.keyboard.pop(), 'a');
+    ASSERT_TRUE(pc.keyboard.waiting());
+    EXPECT_EQ(pc.keyboard.pop(), platform::key::left);
+    // Waiting for the next key, the driver shows the screen again.
+    const std::size_t message = written().find("Bitte", from);
+    ASSERT_NE(message, std::string::npos);
+    std::thread waiting([&] { driver->wait_for_key(pc); });
+    EXPECT_TRUE(wait_for("Hallo", message)) << "redrawn after the resize";
+    type("b");
+    waiting.join();
+    EXPECT_EQ(pc.keyboard.pop(), 'b');
+    driver.reset();
+    EXPECT_TRUE(same_modes(modes(), original));
+    const std::string tail = written().substr(message);
+    EXPECT_EQ(tail.find("\x1B[8;24;70t") != std::string::npos, c.given_back)
+        << c.later.ws_row << " x " << c.later.ws_col;
+  }
+}
+
+// Ctrl-C while the screen does not fit ends the program: a terminal that cannot grow
+// still has a way out.
+TEST_F(TerminalPty, CtrlCWhileTooSmallEnds) {
+  winsize small{10, 30, 0, 0};
   ASSERT_EQ(ioctl(master, TIOCSWINSZ, &small), 0);
   platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
-  const std::string hallo = "Hallo";
-  for (std::size_t i = 0; i < hallo.size(); ++i)
-    pc.video.write_cell(1, 1 + static_cast<int>(i), static_cast<std::uint8_t>(hallo[i]), 7);
   std::string error;
   auto driver = open_on(slave, slave, error);
   ASSERT_NE(driver, nullptr) << error;
-  type("a");
-  driver->wait_for_key(pc);
-  EXPECT_TRUE(wait_for("Bitte das Fenster auf mindestens 80 \u00D7 25 Zeichen vergr\u00F6\u00DFern"));
-
-  winsize big{30, 100, 0, 0};
-  ASSERT_EQ(ioctl(master, TIOCSWINSZ, &big), 0);  // the kernel sends SIGWINCH to the
-  kill(getpid(), SIGWINCH);                       // terminal's group; this one is ours
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the frame gap
-  type("b");
-  pc.keyboard.flush();
-  driver->wait_for_key(pc);
-  const std::size_t message = written().find("Bitte");
-  ASSERT_NE(message, std::string::npos);
-  EXPECT_TRUE(wait_for("\x1B[2J", message)) << "redrawn after the resize";
-  EXPECT_TRUE(wait_for("Hallo", message));
+  type("x\x03");
+  EXPECT_THROW(
+      for (;;) {
+        driver->wait_for_key(pc);
+        pc.keyboard.flush();
+      },
+      platform::InputEnded);
+  EXPECT_TRUE(wait_for("Strg-C beendet das Programm."));
   driver.reset();
   EXPECT_TRUE(same_modes(modes(), original));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/terminal/frame_writer.hpp"
 #include "frontend/terminal/pixel_page.hpp"
@@ -150,6 +151,19 @@ TEST(TerminalFrames, SynchronizedOutputWrapsEachFrame) {
   EXPECT_EQ(out, "");
 }
 
+// The rows of an emulated screen as UTF-8, trailing blanks dropped.
+std::vector<std::string> shown_rows(const testing_emulator::Emulator& e, int rows, int cols) {
+  std::vector<std::string> out;
+  for (int r = 0; r < rows; ++r) {
+    std::string line;
+    for (int c = 0; c < cols; ++c) platform::cp437::append_utf8(line, e.at(r, c).ch);
+    line.erase(line.find_last_not_of(' ') + 1);
+    out.push_back(line);
+  }
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
 TEST(TerminalFrames, TooSmallAsksToEnlargeThenRedrawsAll) {
   platform::Video& v = platform::reset_pc(platform::Adapter::ega).video;
   v.write_cell(25, 80, 'Z', 7);
@@ -157,12 +171,30 @@ TEST(TerminalFrames, TooSmallAsksToEnlargeThenRedrawsAll) {
   std::string out;
   frames.render(v, TerminalSize{24, 80, 0, 0}, out);
   EXPECT_NE(out.find(FrameWriter::kTooSmall), std::string::npos);
-  out.clear();
-  frames.render(v, TerminalSize{25, 40, 0, 0}, out);
-  testing_emulator::Emulator narrow(25, 40);
-  narrow.feed(out);
-  EXPECT_EQ(narrow.row, 0) << "the request fits on one line of 40 columns";
-  EXPECT_EQ(narrow.at(0, 0).ch, U'F');
+  // The request is broken at blanks to the width there is, never cut off; the way out
+  // follows where there are rows enough, and a window of two rows gets the short form.
+  const struct {
+    int rows, cols;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {25, 40,
+       {"Bitte das Fenster auf mindestens 80 \u00D7 25", "Zeichen vergr\u00F6\u00DFern", "",
+        "Strg-C beendet das Programm."}},
+      {10, 30,
+       {"Bitte das Fenster auf", "mindestens 80 \u00D7 25 Zeichen", "vergr\u00F6\u00DFern", "",
+        "Strg-C beendet das Programm."}},
+      {3, 30, {"Bitte das Fenster auf", "mindestens 80 \u00D7 25 Zeichen", "vergr\u00F6\u00DFern"}},
+      {2, 30, {"Fenster zu klein: 80 \u00D7 25", "n\u00F6tig"}},
+      {2, 12, {"Fenster zu", "klein: 80 \u00D7"}},
+      {1, 5, {"Fenst"}},
+  };
+  for (const auto& c : cases) {
+    out.clear();
+    frames.render(v, TerminalSize{c.rows, c.cols, 0, 0}, out);
+    testing_emulator::Emulator narrow(c.rows, c.cols);
+    narrow.feed(out);
+    EXPECT_EQ(shown_rows(narrow, c.rows, c.cols), c.lines) << c.rows << " x " << c.cols;
+  }
   out.clear();
   frames.render(v, kPlainTerminal, out);
   testing_emulator::Emulator screen;

@@ -1,6 +1,9 @@
 #include "frontend/terminal/frame_writer.hpp"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontend/terminal/kitty.hpp"
 #include "frontend/terminal/pixel_page.hpp"
@@ -25,30 +28,72 @@ platform::TextScreen shown_text(const platform::Video& video) {
 }
 
 constexpr const char* kTooSmallShort = "Fenster zu klein: 80 \u00D7 25 n\u00F6tig";
+constexpr const char* kTooSmallWayOut = "Strg-C beendet das Programm.";
 
 bool same_size(const TerminalSize& a, const TerminalSize& b) {
   return a.rows == b.rows && a.cols == b.cols && a.x_pixels == b.x_pixels &&
          a.y_pixels == b.y_pixels;
 }
 
-// The first `cols` characters of a UTF-8 text.
-std::string fit(std::string_view text, int cols) {
-  std::string out;
-  int n = 0;
-  while (!text.empty() && n < cols) {
-    auto step = platform::cp437::decode_utf8(text);
-    if (step.length == 0) break;
-    out.append(text.substr(0, step.length));
-    text.remove_prefix(step.length);
-    ++n;
-  }
-  return out;
-}
-
 int length_of(std::string_view utf8) {
   int n = 0;
   for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return n;
+}
+
+// The bytes of the first `cols` characters of a UTF-8 text.
+std::size_t prefix_bytes(std::string_view text, int cols) {
+  std::size_t at = 0;
+  for (int n = 0; n < cols && at < text.size(); ++n) {
+    auto step = platform::cp437::decode_utf8(text.substr(at));
+    if (step.length == 0) break;
+    at += step.length;
+  }
+  return at;
+}
+
+// The text broken into lines of at most `cols` characters at blanks; a word longer
+// than a line is broken where the line ends.
+std::vector<std::string> wrap(std::string_view text, int cols) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (!text.empty()) {
+    const std::size_t blank = text.find(' ');
+    std::string_view word = text.substr(0, blank);
+    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    while (!word.empty()) {
+      const int room = line.empty() ? cols : cols - length_of(line) - 1;
+      if (length_of(word) <= room) {
+        if (!line.empty()) line += ' ';
+        line += word;
+        word = {};
+      } else if (line.empty()) {
+        const std::size_t cut = prefix_bytes(word, cols);
+        lines.emplace_back(word.substr(0, cut));
+        word.remove_prefix(cut);
+      } else {
+        lines.push_back(std::move(line));
+        line.clear();
+      }
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+// The lines asking for a larger window, as many as fit: the request, a blank line and
+// the way out; where those do not fit, the short request.
+std::vector<std::string> too_small_lines(int rows, int cols) {
+  if (cols <= 0 || rows <= 0) return {};
+  std::vector<std::string> lines = wrap(FrameWriter::kTooSmall, cols);
+  const std::vector<std::string> way_out = wrap(kTooSmallWayOut, cols);
+  if (static_cast<int>(lines.size() + 1 + way_out.size()) <= rows) {
+    lines.emplace_back();
+    lines.insert(lines.end(), way_out.begin(), way_out.end());
+  }
+  if (static_cast<int>(lines.size()) > rows) lines = wrap(kTooSmallShort, cols);
+  if (static_cast<int>(lines.size()) > rows) lines.resize(static_cast<std::size_t>(rows));
+  return lines;
 }
 
 }  // namespace
@@ -97,10 +142,12 @@ void FrameWriter::render(const platform::Video& video, const TerminalSize& size,
     if (image_shown_) leave_image(out);
     out += "\x1B[0m"    // default colours
            "\x1B[2J"    // clear the screen
-           "\x1B[H"     // cursor home
            "\x1B[?25l";  // hide the cursor
-    std::string_view text = length_of(kTooSmall) <= size.cols ? kTooSmall : kTooSmallShort;
-    out += fit(text, size.cols);
+    int row = 1;
+    for (const std::string& line : too_small_lines(size.rows, size.cols)) {
+      out += "\x1B[" + std::to_string(row++) + ";1H";  // to the line's start
+      out += line;
+    }
     painter_.invalidate();
     too_small_ = true;
   } else {

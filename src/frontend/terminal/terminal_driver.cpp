@@ -2,14 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "frontend/terminal/frame_writer.hpp"
 #include "frontend/terminal/key_decoder.hpp"
 #include "frontend/terminal/probe.hpp"
 #include "frontend/terminal/tty.hpp"
+#include "platform/keys.hpp"
 
 namespace frontend::terminal {
 namespace {
@@ -23,6 +26,7 @@ constexpr milliseconds kFrameGap{16};  // at most about 60 frames a second
 constexpr milliseconds kPollGap{33};   // a computation's polls: about 30 a second
 constexpr int kProbeMs = 500;      // the longest wait for the DA1 answer
 constexpr int kProbeGraceMs = 30;  // and for answers behind it
+constexpr int kResizeMs = 300;     // the longest wait for a terminal to take a new size
 
 constexpr std::string_view kEnterBase =
     "\x1B[?1049h"  // alternate screen
@@ -44,6 +48,23 @@ std::string leave_sequence(const Capabilities& caps, bool kitty_keys) {
   return s;
 }
 
+// A terminal smaller than the PC's screen is asked for at least 80 x 25 at the start and
+// given its old size back at the end, if it took the new one and still has it (a size
+// the user chose meanwhile stays).
+struct SizeRequest {
+  bool asked = false;
+  int old_rows = 0, old_cols = 0;
+  int rows = 0, cols = 0;
+};
+
+// xterm's window manipulation: resize the text area to rows x cols characters (VTE and
+// kitty understand it too; where it is not allowed nothing happens).
+std::string resize_sequence(int rows, int cols) {
+  return "\x1B[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
+}
+
+bool too_small(const tty::Size& s) { return s.rows < platform::kRows || s.cols < platform::kColumns; }
+
 bool env_is(const char* name, std::initializer_list<std::string_view> values) {
   const char* v = std::getenv(name);
   if (v == nullptr) return false;
@@ -54,10 +75,14 @@ bool env_is(const char* name, std::initializer_list<std::string_view> values) {
 
 class TerminalDriver final : public platform::Driver {
  public:
-  TerminalDriver(const Capabilities& caps, bool kitty_keys, KeyDecoder&& probed)
+  TerminalDriver(const Capabilities& caps, bool kitty_keys, KeyDecoder&& probed, std::string enter,
+                 std::string leave, SizeRequest request)
       : frames_(caps, env_is("COLORTERM", {"truecolor", "24bit"}) ? ColorMode::truecolor
                                                                    : ColorMode::ansi16),
-        reader_(input_, kitty_keys ? kKittyEscapeMs : kEscapeMs) {
+        reader_(input_, kitty_keys ? kKittyEscapeMs : kEscapeMs),
+        enter_(std::move(enter)),
+        leave_(std::move(leave)),
+        request_(request) {
     // Keys typed while the terminal was asked are kept.
     for (int k : probed.keys()) reader_.decoder().keys().push_back(k);
   }
@@ -107,12 +132,25 @@ class TerminalDriver final : public platform::Driver {
     if (tty::take_resized() || size_.cols == 0) {
       tty::Size s = tty::size();
       size_ = TerminalSize{s.rows, s.cols, s.x_pixels, s.y_pixels};
+      const bool ours = request_.asked && s.rows == request_.rows && s.cols == request_.cols;
+      if (ours != restores_size_) {
+        restores_size_ = ours;
+        tty::set_sequences(enter_, ours ? leave_ + resize_sequence(request_.old_rows, request_.old_cols)
+                                        : leave_);
+      }
     }
   }
 
+  // Keys typed while the screen does not fit are held back until it does: nothing acts
+  // unseen. Ctrl-C among them ends the program at once, for a terminal that cannot grow.
   bool hand_over(platform::Machine& pc) {
     reader_.decoder().replies().clear();  // late answers to the probe: nobody asks now
     auto& keys = reader_.decoder().keys();
+    if (size_.rows < platform::kRows || size_.cols < platform::kColumns) {
+      for (int k : keys)
+        if (k == platform::key::ctrl('C')) throw platform::InputEnded{0};
+      return false;
+    }
     bool any = false;
     while (!keys.empty() && pc.keyboard.queued() < platform::Keyboard::kQueueSize) {
       pc.keyboard.push(keys.front());
@@ -136,7 +174,26 @@ class TerminalDriver final : public platform::Driver {
   std::string out_;
   Clock::time_point last_frame_{};
   Clock::time_point last_poll_{};
+  std::string enter_, leave_;  // the sequences of tty::enter, without a size given back
+  SizeRequest request_;
+  bool restores_size_ = false;
 };
+
+// Asks a terminal smaller than the screen to grow, and waits a moment for it to do so
+// (keys typed meanwhile stay in the reader).
+SizeRequest ask_for_room(KeyReader& reader) {
+  SizeRequest r;
+  const tty::Size s = tty::size();
+  if (s.rows <= 0 || s.cols <= 0 || !too_small(s)) return r;
+  r = {true, s.rows, s.cols, std::max(s.rows, platform::kRows), std::max(s.cols, platform::kColumns)};
+  tty::write_all(resize_sequence(r.rows, r.cols));
+  const auto deadline = Clock::now() + milliseconds(kResizeMs);
+  while (too_small(tty::size())) {
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0 || !reader.pump(static_cast<int>(left))) break;
+  }
+  return r;
+}
 
 // Asks what the terminal can do; answers come through the key decoder, keys typed
 // meanwhile stay in it.
@@ -184,8 +241,11 @@ std::unique_ptr<platform::Driver> open_on(int in_fd, int out_fd, std::string& er
     enter += kKittyKeysOn;
     tty::write_all(kKittyKeysOn);
   }
-  tty::set_sequences(enter, leave_sequence(caps, kitty_keys));
-  return std::make_unique<TerminalDriver>(caps, kitty_keys, std::move(reader.decoder()));
+  std::string leave = leave_sequence(caps, kitty_keys);
+  tty::set_sequences(enter, leave);
+  const SizeRequest request = ask_for_room(reader);
+  return std::make_unique<TerminalDriver>(caps, kitty_keys, std::move(reader.decoder()),
+                                          std::move(enter), std::move(leave), request);
 }
 
 std::unique_ptr<platform::Driver> open(std::string& error) {
