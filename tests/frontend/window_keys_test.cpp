@@ -45,6 +45,7 @@ TEST(WindowKeys, KeyDownEventsGiveThePcCodes) {
       // Ctrl with a letter follows the layout: the key labelled Y on a German keyboard
       // sits where the US one has Z.
       {"Ctrl-A", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, false, 1, false},
+      {"Ctrl-C", SDL_SCANCODE_C, SDLK_c, KMOD_RCTRL, false, 3, false},  // ESC, or ENDE on the menu
       {"Ctrl-Y german", SDL_SCANCODE_Z, SDLK_y, KMOD_RCTRL, false, 25, false},
       {"Ctrl-Shift-Z", SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, false, 26, false},
       {"AltGr-Q is text", SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL | KMOD_RALT, false, 0, false},

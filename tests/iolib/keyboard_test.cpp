@@ -42,6 +42,18 @@ TEST_F(Keys, EscDiscardsTheKeysTypedAheadAndRaises666) {
   EXPECT_FALSE(platform::pc().keyboard.waiting());
 }
 
+TEST_F(Keys, CtrlCIsEscToGetkeyAndAKeyToTheMenusReader) {
+  run("<C-C><Ahead>a<C-C>");
+  try {
+    iolib::getkey();
+    FAIL() << "Ctrl-C did not unwind";
+  } catch (const runtime::Error& e) {
+    EXPECT_EQ(e.number(), runtime::kEsc);
+  }
+  EXPECT_FALSE(platform::pc().keyboard.waiting()) << "the type-ahead is lost as with ESC";
+  EXPECT_EQ(iolib::getkey_or_ctrl_c(), key::ctrl('C'));
+}
+
 TEST_F(Keys, GetchrReadsUpperCaseWhileCapsLockIsOn) {
   run("xjn");
   EXPECT_EQ(iolib::getchr("JN"), 'J');

@@ -139,6 +139,25 @@ TEST(Menu, EndeClearsTheScreenAndEndsTheProgram) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.text(row, 1, 80), std::string(80, ' ')) << row;
 }
 
+// Ctrl-C is the terminal user's way out: on the menu, from any folder, it ends the
+// program as ENDE does; in a paragraph it is ESC, back to the folder it was chosen from.
+TEST(Menu, CtrlCOnTheMenuEndsAsEndeDoes) {
+  for (const char* keys : {"<C-C>", "<Right><Down><C-C>", "<Left><Left><C-C>"}) {
+    const Screen s = run_program(keys);
+    EXPECT_TRUE(s.ended) << keys;
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.text(row, 1, 80), std::string(80, ' ')) << keys << " row " << row;
+  }
+}
+
+TEST(Menu, CtrlCInAParagraphReturnsToTheMenu) {
+  for (const char* keys : {"<Right><Enter><C-C>", "<Right><Enter>12<C-C>", "<Right><Down><Enter>7<C-C>"}) {
+    const Screen s = run_program(keys);
+    EXPECT_FALSE(s.ended) << keys;
+    EXPECT_EQ(s.attr(9, 10), kHighlight) << keys;  // ALGEBRA open again
+    EXPECT_EQ(s.text(11, 9, 29), "║ Primzahlen                ║") << keys;
+  }
+}
+
 TEST(Menu, MonochromeAdaptersUseTheirOwnClasses) {
   struct Case {
     platform::Adapter adapter;
