@@ -23,6 +23,7 @@
 #include "frontend/headless/dumps.hpp"
 #include "frontend/headless/headless_driver.hpp"
 #include "frontend/headless/key_script.hpp"
+#include "frontend/window/window_scale.hpp"
 #include "platform/machine.hpp"
 #include "platform/render.hpp"
 #include "shell/main_program.hpp"
@@ -251,6 +252,20 @@ std::string read_keys_file(const std::string& path) {
   return text;
 }
 
+// The screen at the 4:3 shape of the PC's monitors, scaled as the window scales it, at
+// the smallest size that has a whole window pixel for each screen pixel across (EGA and
+// CGA 640 x 480, Hercules 720 x 540).
+platform::Image picture_as_shown(const platform::Video& video) {
+  const platform::Image screen = platform::render_screen(video);
+  const frontend::window::Size size =
+      frontend::window::shown_size(screen.width, {screen.width, screen.width * 3 / 4});
+  platform::Image out;
+  out.width = size.width;
+  out.height = size.height;
+  frontend::window::scale_image(screen, size, out.rgb);
+  return out;
+}
+
 // Writes the dumps asked for; returns the exit status.
 int write_dumps(const Options& o) {
   namespace hl = frontend::headless;
@@ -275,7 +290,7 @@ int write_dumps(const Options& o) {
   if (o.screen) report(hl::write_dump(*o.screen, hl::screen_text(video), error));
   if (o.attrs) report(hl::write_dump(*o.attrs, hl::screen_attributes(video), error));
   if (o.png) picture(*o.png, [&] { return platform::render_screen(video); });
-  if (o.picture) picture(*o.picture, [&] { return hl::picture_as_shown(video); });
+  if (o.picture) picture(*o.picture, [&] { return picture_as_shown(video); });
   return status;
 }
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frontend/window/window_scale.hpp"
 #include "platform/cp437.hpp"
 
 namespace frontend::headless {
@@ -39,16 +38,6 @@ std::string screen_attributes(const platform::Video& video) {
     }
     out += '\n';
   }
-  return out;
-}
-
-platform::Image picture_as_shown(const platform::Video& video) {
-  const platform::Image screen = platform::render_screen(video);
-  const window::Size size = window::shown_size(screen.width, {screen.width, screen.width * 3 / 4});
-  platform::Image out;
-  out.width = size.width;
-  out.height = size.height;
-  window::scale_image(screen, size, out.rgb);
   return out;
 }
 

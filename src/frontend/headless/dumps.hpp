@@ -1,7 +1,7 @@
 #pragma once
-// Dumps of the screen: its characters as UTF-8 lines, its attributes as hex, a PNG of
-// the adapter's own pixels and a picture of the screen as the window shows it; and the
-// files they go to, checked before the run and replaced whole at its end.
+// Dumps of the screen: its characters as UTF-8 lines, its attributes as hex, PNG
+// pictures; and the files they go to, checked before the run and replaced whole at its
+// end.
 
 #include <string>
 
@@ -16,11 +16,6 @@ namespace frontend::headless {
 std::string screen_text(const platform::Video& video);
 // 25 lines of 80 attribute bytes as two lower-case hex digits each.
 std::string screen_attributes(const platform::Video& video);
-
-// The screen at the 4:3 shape of the PC's monitors, scaled as the window scales it, at
-// the smallest size that has a whole window pixel for each screen pixel across (EGA and
-// CGA 640 x 480, Hercules 720 x 540).
-platform::Image picture_as_shown(const platform::Video& video);
 
 // How a file will be written.
 enum class FileUse {
