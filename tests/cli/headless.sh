@@ -81,10 +81,11 @@ if [ "$(id -u)" -ne 0 ]; then  # root writes everywhere
   bad "--png into a folder without write permission" --headless --screen "$tmp/ran" --png "$tmp/locked/x.png"
 fi
 
-# Without a display a window is refused in one line of the program's own.
+# Without a display a window is refused in one line of the program's own. (A sanitizer
+# build cannot tell the display libraries' one-time allocations from leaks of its own.)
 for display in "" ":4242"; do
   expect="kann kein Fenster öffnen"
-  env_prefix="env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=$display" \
+  env_prefix="env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=$display LSAN_OPTIONS=detect_leaks=0" \
     bad "--window with DISPLAY='$display'" --window
 done
 
