@@ -11,15 +11,18 @@
 
 namespace grid {
 
-// Errors of the frame layout
-inline constexpr int kNoRoomVMarks = 104;  // "Need more room for v-marks."
-inline constexpr int kNoRoomHMarks = 105;  // "Need more room for h-marks."
-inline constexpr int kNoWidth = 106;       // "Need greater width for graph."
-inline constexpr int kNoHeight = 107;      // "Need greater height for graph."
-inline constexpr int kVMarksAlike = 108;   // "Vertical marks aren't wide enough."
-inline constexpr int kHMarksAlike = 109;   // "Horizontal marks aren't wide enough."
-// and of nicerange
-inline constexpr int kBadRange = 117;      // "Can't handle this graph range:  <lo> to <hi>"
+// The module's errors, each raised with the text beside it.
+enum Error : int {
+  // of the frame layout (drawframe)
+  kNoRoomVMarks = 104,  // "Need more room for v-marks."
+  kNoRoomHMarks = 105,  // "Need more room for h-marks."
+  kNoWidth = 106,       // "Need greater width for graph."
+  kNoHeight = 107,      // "Need greater height for graph."
+  kVMarksAlike = 108,   // "Vertical marks aren't wide enough."
+  kHMarksAlike = 109,   // "Horizontal marks aren't wide enough."
+  // of nicerange
+  kBadRange = 117,  // "Can't handle this graph range:  <lo> to <hi>"
+};
 
 // Sets up the module state; called once at program start, and by tests.
 void initialize();
@@ -46,15 +49,16 @@ Range askhrange();
 Range askvrange();
 
 // Lays out and draws the frame for the current ranges and scale into the current window
-// and opens the canvas inside it (see grid). Raises 104-109 with the current window's
-// user coordinates handed to the user window (window 6), which is current then.
+// and opens the canvas inside it (see grid). Raises kNoRoomVMarks .. kHMarksAlike with the
+// current window's user coordinates handed to the user window (window 6), which is
+// current then.
 void drawframe();
 // Gives the current window (the canvas) the user coordinates of the axis ranges, so that
 // the range ends fall one pixel outside it, on the frame lines.
 void setcanvascoords();
 
 // Rounds a linear range outwards to nice values; equal ends become lo .. lo + 1. Ends that
-// coincide after rounding to 8 significant digits raise 117.
+// coincide after rounding to 8 significant digits raise kBadRange.
 void nicerange(double& lo, double& hi);
 
 struct Ticks {
