@@ -73,14 +73,14 @@ void teilermenge(double n) {
 }
 
 void ggt_und_kgv() {
-  // 1.
+  // 1. The page and its mask.
   iolib::text("ggT und kgV", 1);
   input::Mask mask(2, 1);
   runtime::DataReader data(kPairMask);
   input::read_arrays(data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   runtime::NumArray& kept = detail::state().gcd_pair;
   for (;;) {
-    // 2.
+    // 2. What the page computes.
     detail::clear_text_area();
     runtime::Print() << "Berechnet werden der ggT, das kgV und die Teilermengen von a und b" << runtime::endl;
     // 3. Until neither is 0.
@@ -92,7 +92,7 @@ void ggt_und_kgv() {
       a = kept(1, 1) = mask.value(1, 1);
       b = kept(2, 1) = mask.value(2, 1);
     } while (a * b <= 0);
-    // 4.
+    // 4. a and b above the results.
     detail::clear_text_area();
     at(2, 1);
     runtime::print_text("a =");
@@ -105,7 +105,7 @@ void ggt_und_kgv() {
     // 5. The least common multiple exactly, as a/g * b may have 30 digits.
     const double g = mat1::ggt(a, b);
     const std::string l = hugelib::out_s(hugelib::prod_s(hugelib::in_s(iolib::xstr_s(a / g)), hugelib::in_s(iolib::xstr_s(b))));
-    // 6.
+    // 6. ggT and kgV.
     at(5, 1);
     runtime::print_text("größter gemeinsamer Teiler         ggT ="_cp437);
     detail::print_whole(g);
@@ -120,7 +120,7 @@ void ggt_und_kgv() {
     runtime::print_line_end();
     runtime::print_text("T(b) = ");
     teilermenge(b);
-    // 7.
+    // 7. A key back to the mask.
     iolib::getkey();
   }
 }

@@ -24,31 +24,28 @@ using namespace platform::cp437::literals;
 constexpr std::string_view kDecimalMask =
     R"(7,9,6,21,"r","n","Nichtperiodischer Teil :>###############","Periode :>###############",)";
 
-std::string trimmed(const std::string& t) {
-  const auto b = t.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
+// A fraction text without the blanks its image pads it with.
+std::string trimmed(const std::string& t) { return std::string(runtime::trim_blanks(t)); }
 
 double power_of_ten(std::size_t k) { return std::pow(10.0, static_cast<double>(k)); }
 
 }  // namespace
 
 void dezimalbrueche() {
-  // 1.
+  // 1. The page and its mask.
   iolib::text("Dezimalbrüche"_cp437, 1);
   input::Mask mask(2, 1);
   runtime::DataReader data(kDecimalMask);
   input::read_arrays(data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   const std::string& image = detail::state().fraction_image;
   for (;;) {
-    // 2.
+    // 2. What the page computes, and the mask.
     detail::clear_text_area();
     runtime::Print() << "Periodische Dezimalbrüche werden in Brüche umgewandelt."_cp437 << runtime::endl;
     input::matrix(mask);
     const double x = mask.value(1, 1);
     const double period = mask.value(2, 1);
-    // 3.
+    // 3. The sign the two fractions are joined by.
     const int op = x < 0 ? '-' : '+';
     // 4. The period's digits are counted from its whole-number text, which keeps all 15
     // of them (a standard number text turns to the exponent form beyond 12).
@@ -65,12 +62,12 @@ void dezimalbrueche() {
     const double v = power_of_ten(length) - 1;
     const std::string f1 = iolib::bruch_s(image, runtime::mul(runtime::lenient_number(d), u), u);
     const std::string f2 = iolib::bruch_s(image, period, runtime::mul(v, u));
-    // 8.
+    // 8. The two fractions.
     iolib::disp(12, 29, "= " + trimmed(f1) + "  " + static_cast<char>(op) + "  " + trimmed(f2), "n");
     // 9. The period adds to the absolute value.
     const std::string f = mat1::bruchari_s(image, f1, f2, op);
     iolib::disp(14, 29, "= " + trimmed(f), "n");
-    // 10.
+    // 10. A key back to the mask.
     iolib::getkey();
   }
 }

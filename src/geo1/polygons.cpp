@@ -29,7 +29,7 @@ void print_at(int row, int col) { platform::pc().video.set_cursor(row, col); }
 void vielecke() {
   runtime::NumArray& points = detail::state().polygon_points;
   for (;;) {
-    // 1.
+    // 1. The page and what it computes.
     iolib::text("Vielecke", 1);
     runtime::Print() << "Berechnet werden Fläche, Umfang und Schwerpunkt eines n-Ecks."_cp437 << runtime::endl
                      << "Die letzte Ecke darf nicht im Koordinatenursprung liegen." << runtime::endl;
@@ -41,7 +41,7 @@ void vielecke() {
       n = detail::last_corner(points);
     } while (n < 2);
     points.redim({1, n}, {1, 2});
-    // 3.
+    // 3. Area, perimeter and centroid.
     const mat1::PolygonMeasures m = mat1::n_eck(points);
     // 4. The corners and the measures in window 1.
     iolib::graphik("Vielecke");

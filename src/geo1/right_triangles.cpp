@@ -215,7 +215,7 @@ void dreiecke1() {
   print_at(22, 2, "╠"_cp437 + std::string(76, static_cast<char>(0xCD)) + "╣"_cp437);
   print_at(23, 6, "Weiter mit PgDn");
   print_at(23, 66, "ESC = Menü"_cp437);
-  // 4.
+  // 4. What the page computes, in window 1.
   iolib::setscr(1);
   for (const char* line : {"Berechnet werden die  neun  Größen", "a, b, c, p, q, h, α, ß und A eines",
                            "rechtwinkligen Dreiecks, wenn zwei", "von ihnen bekannt sind."})

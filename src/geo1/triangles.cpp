@@ -162,7 +162,7 @@ void dreiecke2() {
     }
   runtime::NumArray& value = detail::state().triangle;
   for (;;) {
-    // 1.
+    // 1. The page and what it computes.
     iolib::text(platform::cp437::from_utf8(kTitle), 1);
     runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren" << runtime::endl
                      << "Größen eines Dreiecks, von dem drei äußere Größen,  d.h. Seiten oder"_cp437
@@ -186,7 +186,7 @@ void dreiecke2() {
     }
     try {
       show(detail::dreieck(t, ns), platform::cp437::from_utf8(kTitle));
-      // 4.
+      // 4. A key back to the mask.
       iolib::getkey();
     } catch (const runtime::Error& e) {
       if (e.number() == runtime::kEsc) throw;
@@ -199,7 +199,7 @@ void dreiecke3() {
   static constexpr std::string_view kTitle = "Dreiecke aus drei Punkten";
   runtime::NumArray& p = detail::state().corners;
   for (;;) {
-    // 1.
+    // 1. The page and what it computes.
     iolib::text(kTitle, 1);
     runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren" << runtime::endl
                      << "Größen eines Dreiecks, von dem die Koordinaten der Eckpunkte gegeben"_cp437
@@ -215,7 +215,7 @@ void dreiecke3() {
       if (ab < bc + ca && bc < ab + ca && ca < ab + bc) break;
       input::meldung(15, 6, "Die Punkte liegen auf einer Geraden");
     }
-    // 4.
+    // 4. The triangle drawn, and a key back to the mask.
     detail::plotdreieck(p, kTitle);
     iolib::getkey();
   }

@@ -102,12 +102,6 @@ const Panel* kind_panel(char kind) {
   }
 }
 
-std::string trimmed(std::string_view t) {
-  const auto b = t.find_first_not_of(' ');
-  if (b == std::string_view::npos) return "";
-  return std::string(t.substr(b, t.find_last_not_of(' ') - b + 1));
-}
-
 }  // namespace
 
 void upn(std::string_view kind) {
@@ -130,7 +124,7 @@ int bruch(int row, int column, std::string_view image, std::string& fraction) {
   const std::string_view denominator_image = image.substr(std::min(k + 1, image.size()));
   const auto half = [&](std::size_t from, std::size_t to) {
     from = std::min(from, fraction.size());
-    return runtime::lenient_number(trimmed(std::string_view(fraction).substr(from, std::min(to, fraction.size()) - from)));
+    return runtime::lenient_number(std::string_view(fraction).substr(from, std::min(to, fraction.size()) - from));
   };
   double n = half(0, k);
   double d = half(k + 1, fraction.size());
@@ -142,9 +136,9 @@ int bruch(int row, int column, std::string_view image, std::string& fraction) {
     const int key = numerator_side
                         ? getint(row, column, numerator_image, n, "n-op")
                         : getnat(row, column + static_cast<int>(k) + 1, denominator_image, d, "n-op");
-    // 3.
+    // 3. The fraction text of the edited sides.
     fraction = iolib::bruch_s(image, n, d);
-    // 4.
+    // 4. The key that ended the edit: the other side, the sign, or back to the caller.
     switch (key) {
       case key::tab:
       case ' ':

@@ -117,12 +117,12 @@ std::string long_s(std::string_view t) {
   // 3. Trailing zeros after the point go; the point stays.
   if (s.find('.') != std::string::npos) s.erase(s.find_last_not_of('0') + 1);
 
-  // 4.
+  // 4. Sign, digit groups and exponent.
   return (negative ? "-" : "") + grouped(s) + exponent;
 }
 
 int getlong(int row, int column, std::string_view prompt, std::string& text) {
-  // 1.
+  // 1. The field width; Num Lock and Caps Lock off.
   const auto width = static_cast<std::size_t>(input::field_length(prompt));
   iolib::num_lock(0);
   iolib::caps_lock(0);
@@ -153,13 +153,13 @@ int getlong(int row, int column, std::string_view prompt, std::string& text) {
                                                 text.find_first_not_of('0', point + 1) == std::string::npos)
     text.resize(point);
   if (text.empty() || text == "-") text = "0";
-  // 4.
+  // 4. The field shown plainly as a long number.
   input::show(row, column, prompt, long_s(text), "n");
   return k;
 }
 
 std::string fak_s(std::string_view n) {
-  // 1.
+  // 1. Whole numbers from 0 to 500 only.
   if (hugelib::isgreater(n, hugelib::in_s("500"))) runtime::raise(runtime::kOverflow, "");
   if (hugelib::sign(n) < 0 || !hugelib::isequal(hugelib::int_s(n), n))
     runtime::raise(hugelib::kNotPositiveInteger, "n must be positive integer");

@@ -80,7 +80,7 @@ void count_line(int row, std::string_view label, bool defined, const std::functi
 }  // namespace
 
 void kombi() {
-  // 1.
+  // 1. The page and its mask.
   iolib::text("Kombinatorik", 1);
   input::Mask mask(1, 2);
   mask.row(1, 1) = mask.row(1, 2) = 6;
@@ -106,18 +106,18 @@ void kombi() {
     count_line(12, "Ungeordnet, mit  Wh.:  n+k-1 über k = "_cp437, true,
                [&] { return detail::unordered_with_repetition(n, k); });
     count_line(15, "Permutationen von k :            k! = ", true, [&] { return detail::permutations(k); });
-    // 3.
+    // 3. A key back to the mask.
     iolib::getkey();
   }
 }
 
 void bino() {
-  // 1.
+  // 1. The page and its mask.
   iolib::text("Binomialverteilung", 1);
   input::Mask mask = mask_of(kBinoMask, 2);
   runtime::NumArray& kept = detail::state().binomial;
   for (;;) {
-    // 2.
+    // 2. What the distribution describes and what is computed.
     clear_window1();
     print_lines({"Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden",
                  "         n Kugel mit Zurücklegen gezogen.  Die Zufallsgröße X gibt",
@@ -126,16 +126,16 @@ void bino() {
                  "         sind, wird mit P(X=k) = b(k;n;p) bezeichnet.", "",
                  "Berechnet werden für eine b(k;n;p) verteilte Zufallsgröße X bei", "festem n und festem p", ""});
     print_what_is_computed();
-    // 3.
+    // 3. The mask until 0 < p < 1.
     do {
       run_on(mask, kept);
     } while (!(kept(1, 2) > 0 && kept(1, 2) < 1));
-    // 4.
+    // 4. n and p above the table.
     const int n = static_cast<int>(kept(1, 1));
     const double p = kept(1, 2);
     clear_window1();
     runtime::Print() << "n =" << n << runtime::zone << "p =" << p << runtime::endl << runtime::endl;
-    // 5-6.
+    // 5-6. The distribution, its table and histogram; a key back to the mask.
     const detail::Distribution d = detail::binomial(n, p);
     detail::poll_keyboard();
     histo(d.p, d.mode);
@@ -144,12 +144,12 @@ void bino() {
 }
 
 void hyper() {
-  // 1.
+  // 1. The page and its mask.
   iolib::text("Hypergeometrische Verteilung", 1);
   input::Mask mask = mask_of(kHyperMask, 3);
   runtime::NumArray& kept = detail::state().hypergeometric;
   for (;;) {
-    // 2.
+    // 2. What the distribution describes and what is computed.
     clear_window1();
     print_lines({"Theorie: Eine Urne enthält m Kugeln, von denen r rot sind. Es werden",
                  "         n Kugeln ohne Zurücklegen gezogen.  Die Zufallsgröße X gibt",
@@ -159,16 +159,16 @@ void hyper() {
                  "Berechnet werden für eine h(k,n,m,r) verteilte Zufallsgröße X bei", "festen n, m und r", ""});
     print_what_is_computed();
     iolib::disp(21, 6, "Beachten Sie, daß  r < m  und  n < m ."_cp437, "n");
-    // 3.
+    // 3. The mask until the numbers fit together.
     double n = 0, m = 0, r = 0;
     do {
       run_on(mask, kept);
       n = kept(1, 1), m = kept(1, 2), r = kept(1, 3);
     } while (!(n * m * r > 0 && n < m && r < m));
-    // 4.
+    // 4. n, m and r above the table.
     clear_window1();
     runtime::Print() << "n =" << n << "  m =" << m << "  r =" << r << runtime::endl << runtime::endl;
-    // 5-8.
+    // 5-8. The distribution, its table and histogram; a key back to the mask.
     const detail::Distribution d =
         detail::hypergeometric(static_cast<int>(n), static_cast<int>(m), static_cast<int>(r));
     histo(d.p, d.mode);
@@ -221,7 +221,7 @@ void histo(const runtime::NumArray& p, int mode) {
       v.clear_window();
     }
   }
-  // 6.
+  // 6. The sum of the listed probabilities in the last line.
   v.set_cursor(rows - 1, 1);
   runtime::Print() << iolib::using_s(n >= 10000 ? "    P(#####  ≤ X ≤ ##### ) = #.######"_cp437
                                                : "    P(####  ≤ X ≤ #### ) = #.######"_cp437,

@@ -173,7 +173,7 @@ void regres3(int& key) {
     if (e.number() == runtime::kEsc) throw;
     left_at(1) << "Unzulässige Daten"_cp437;
   }
-  // 5.
+  // 5. The key that leaves the page.
   key = iolib::getkey();
 }
 

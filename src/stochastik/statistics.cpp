@@ -86,12 +86,12 @@ void histogram(const std::vector<double>& sorted, double w) {
 }  // namespace
 
 void stat() {
-  // 1.
+  // 1. The value grid and the values kept from the last visit.
   input::Mask grid = value_grid();
   runtime::NumArray& values = detail::state().measured;
   double width = 0;
   for (;;) {
-    // 2.
+    // 2. The page and what it computes.
     iolib::text("Statistik", 1);
     runtime::Print() << "Bestimmt werden Mittelwert, Median, Standardabweichung und Varianz" << runtime::endl
                      << "einer Liste von Meßwerten, sowie das zugehörige Histogramm."_cp437 << runtime::endl;
@@ -102,20 +102,20 @@ void stat() {
       input::matrix(grid.row, grid.column, grid.prompt, values, grid.text, grid.type);
       list = value_list(values);
     }
-    // 4-5.
+    // 4-5. The measures of the list, on a fresh page.
     const detail::Measures m = detail::measures(list);
     iolib::text("Statistik", 1);
     masse(m);
-    // 6.
+    // 6. The class width of the histogram; 1 for one that is not > 0.
     input::getreal(4, 40, "Histogramm mit Klassenbreite:>####", width, "n");
     if (width <= 0) width = 1;
-    // 7-9.
+    // 7-9. The histogram on a graphics page, with the measures.
     iolib::graphik("Statistik");
     masse(m);
     std::vector<double> sorted = list;
     iolib::sort(sorted);
     histogram(sorted, width);
-    // 10.
+    // 10. A key back to the mask.
     iolib::getkey();
   }
 }

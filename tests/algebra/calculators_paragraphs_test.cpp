@@ -13,30 +13,27 @@
 #include "platform/keys.hpp"
 #include "support/error_of.hpp"
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::stripped;
+using testing_support::kInverse;
 
 const std::string kHuge = "<Right>" + std::string() + "<Down><Down><Down><Down><Down><Down><Enter>";
 const std::string kBruch = "<Right><Down><Down><Down><Down><Down><Down><Down><Enter>";
 const std::string kSys = "<Right><Down><Down><Down><Down><Down><Down><Down><Down><Enter>";
 const std::string kCmplx = "<Right><Down><Down><Down><Down><Down><Down><Down><Down><Down><Enter>";
 
-constexpr int kInverse = 112;
-
-std::string trimmed(std::string t) {
-  t.erase(t.find_last_not_of(' ') + 1);
-  return t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
-}
 // The contents of a register row (6 t, 9 z, 12 y, 15 x) between its frame's sides.
-std::string reg(const Screen& s, int row) { return trimmed(s.text(row, 7, 68)); }
+std::string reg(const Screen& s, int row) { return stripped(s.text(row, 7, 68)); }
 // The digits of a positional register (column 30 on) and its decimal value (column 8).
-std::string digits(const Screen& s, int row) { return trimmed(s.text(row, 30, 44)); }
-std::string decimal(const Screen& s, int row) { return trimmed(s.text(row, 8, 17)); }
+std::string digits(const Screen& s, int row) { return stripped(s.text(row, 30, 44)); }
+std::string decimal(const Screen& s, int row) { return stripped(s.text(row, 8, 17)); }
 // The fraction of a fraction register (column 39 on) and its decimal value.
-std::string fraction(const Screen& s, int row) { return trimmed(s.text(row, 39, 35)); }
+std::string fraction(const Screen& s, int row) { return stripped(s.text(row, 39, 35)); }
 
 TEST(Scrollen, TheStackKeys) {
   namespace key = platform::key;
@@ -63,7 +60,7 @@ TEST(Calculators, TheExampleOfTheHelpPageGives68InEveryKind) {
   EXPECT_EQ(digits(sys, 15), "68");
   EXPECT_EQ(decimal(sys, 15), "68");
   EXPECT_EQ(fraction(run_program(kBruch + example), 15), "68 / 1");
-  EXPECT_EQ(trimmed(run_program(kCmplx + example).text(15, 8, 20)), "│x│=68");
+  EXPECT_EQ(stripped(run_program(kCmplx + example).text(15, 8, 20)), "│x│=68");
 }
 
 TEST(Calculators, UpThenDownRestoresTheStack) {
@@ -94,8 +91,8 @@ TEST(Calculators, StacksAreKeptBetweenVisits) {
 TEST(Calculators, TheHelpPageComesAndGoes) {
   const Screen page = run_program(kHuge + "5<F2>");
   EXPECT_EQ(page.text(2, 6, 22), "RECHNIKA : UPN-Rechner");
-  EXPECT_EQ(trimmed(page.text(14, 6, 73)), "Beispiel:  4 │ENTER│ 12 │ENTER│ 5 │+│ │*│   entspricht  4∙(12 + 5) =");
-  EXPECT_EQ(trimmed(page.text(17, 6, 73)), "Zwischenergebnisse werden werden in vier Stapelregistern gehalten, die");
+  EXPECT_EQ(stripped(page.text(14, 6, 73)), "Beispiel:  4 │ENTER│ 12 │ENTER│ 5 │+│ │*│   entspricht  4∙(12 + 5) =");
+  EXPECT_EQ(stripped(page.text(17, 6, 73)), "Zwischenergebnisse werden werden in vier Stapelregistern gehalten, die");
   const Screen back = run_program(kHuge + "5<F2><Space>");
   EXPECT_EQ(back.text(2, 6, 24), "RECHNIKA : Große Zahlen ");
   EXPECT_EQ(reg(back, 15), "5");
@@ -140,13 +137,13 @@ TEST(PositionalCalculator, ANewBaseRewritesEveryRegister) {
 
 TEST(PositionalCalculator, TheBaseStandsBehindTheColonOfThePanel) {
   const Screen s = run_program(kSys);
-  EXPECT_EQ(trimmed(s.text(18, 30, 46)), "║ Aktuelle Basis ist :   2                   ║");
+  EXPECT_EQ(stripped(s.text(18, 30, 46)), "║ Aktuelle Basis ist :   2                   ║");
 }
 
 TEST(PositionalCalculator, AResultAbove10To15IsAnOverflowThatKeepsTheStack) {
   const std::string keys = kSys + "<C-B>10<Enter>1<Enter>999999999999<Enter>10000*";
   const Screen shown = run_program(keys);
-  EXPECT_EQ(trimmed(shown.text(15, 30, 44)), "Overflow.");
+  EXPECT_EQ(stripped(shown.text(15, 30, 44)), "Overflow.");
   EXPECT_EQ(shown.text(15, 73, 1), ".") << "right-aligned in the digits' field";
   EXPECT_EQ(shown.attr(15, 70), kInverse);
   const Screen after = run_program(keys + "<Space>");
@@ -226,9 +223,9 @@ TEST(HugeCalculator, LongWholeNumbersAgreeWithGmp) {
 
 TEST(ComplexCalculator, TheSquareRootOfI) {
   const Screen s = run_program(kCmplx + "<Space>1w");
-  EXPECT_EQ(trimmed(s.text(15, 8, 66)), "│x│=1                Real(x)=0.707107        Im(x)=0.707107");
+  EXPECT_EQ(stripped(s.text(15, 8, 66)), "│x│=1                Real(x)=0.707107        Im(x)=0.707107");
   const Screen squared = run_program(kCmplx + "<Space>1<Enter>*");
-  EXPECT_EQ(trimmed(squared.text(15, 8, 66)), "│x│=1                Real(x)=-1              Im(x)=0");
+  EXPECT_EQ(stripped(squared.text(15, 8, 66)), "│x│=1                Real(x)=-1              Im(x)=0");
 }
 
 TEST(ComplexCalculator, BlankSwitchesBetweenTheParts) {
@@ -236,7 +233,7 @@ TEST(ComplexCalculator, BlankSwitchesBetweenTheParts) {
   EXPECT_EQ(run_program(kCmplx + "<Space>").attr(15, 37), 14);
   EXPECT_EQ(run_program(kCmplx + "<Space><Space>").attr(15, 37), kInverse);
   const Screen s = run_program(kCmplx + "3<Tab>4<Enter>");
-  EXPECT_EQ(trimmed(s.text(12, 8, 66)), "│y│=5                Real(y)=3               Im(y)=4");
+  EXPECT_EQ(stripped(s.text(12, 8, 66)), "│y│=5                Real(y)=3               Im(y)=4");
 }
 
 TEST(ComplexCalculator, ErrorsShowInTheXRow) {
@@ -244,8 +241,8 @@ TEST(ComplexCalculator, ErrorsShowInTheXRow) {
   EXPECT_EQ(reg(s, 15), "Division by 0");
   EXPECT_EQ(s.attr(15, 73), kInverse);
   const Screen after = run_program(kCmplx + "1<Enter>0/<Space>");
-  EXPECT_EQ(trimmed(after.text(15, 8, 66)), "│x│=0                Real(x)=0               Im(x)=0");
-  EXPECT_EQ(trimmed(after.text(12, 8, 66)), "│y│=1                Real(y)=1               Im(y)=0");
+  EXPECT_EQ(stripped(after.text(15, 8, 66)), "│x│=0                Real(x)=0               Im(x)=0");
+  EXPECT_EQ(stripped(after.text(12, 8, 66)), "│y│=1                Real(y)=1               Im(y)=0");
   EXPECT_EQ(reg(run_program(kCmplx + "l"), 15), "Cang of 0");
 }
 
@@ -254,7 +251,7 @@ TEST(ComplexCalculator, ErrorsShowInTheXRow) {
 TEST(FractionCalculator, SumsAndReducedEntries) {
   const Screen s = run_program(kBruch + "1<Tab>2<Enter>1<Tab>3+");
   EXPECT_EQ(fraction(s, 15), "5 / 6");
-  EXPECT_EQ(trimmed(s.text(15, 8, 30)), "0.83333333333333");
+  EXPECT_EQ(stripped(s.text(15, 8, 30)), "0.83333333333333");
   const Screen reduced = run_program(kBruch + "2<Tab>4<Enter>");
   EXPECT_EQ(fraction(reduced, 12), "1 / 2");
   EXPECT_EQ(fraction(reduced, 15), "1 / 2");
@@ -267,12 +264,12 @@ TEST(FractionCalculator, TheNumeratorsSignChangesWithV) {
   const Screen shown = run_program(kBruch + "3<Tab>4<Enter>5<Tab>7<Tab>V");
   EXPECT_EQ(fraction(shown, 15), "-5 / 7") << "the numerator field shows its sign while edited";
   const Screen value = run_program(kBruch + "3<Tab>4<Tab>");
-  EXPECT_EQ(trimmed(value.text(15, 8, 30)), "0.75");
+  EXPECT_EQ(stripped(value.text(15, 8, 30)), "0.75");
 }
 
 TEST(FractionCalculator, AnOverflowIsCentredInTheXRow) {
   const Screen s = run_program(kBruch + "999999999999999<Enter>*");
-  EXPECT_EQ(trimmed(s.text(15, 39, 35)), "Overflow.");
+  EXPECT_EQ(stripped(s.text(15, 39, 35)), "Overflow.");
   EXPECT_EQ(s.text(15, 39, 13), "             ");
   EXPECT_EQ(s.attr(15, 60), kInverse);
   EXPECT_EQ(fraction(run_program(kBruch + "999999999999999<Enter>*<Space>"), 15), "0 / 1");

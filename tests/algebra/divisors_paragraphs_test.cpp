@@ -18,20 +18,18 @@
 #include "platform/machine.hpp"
 #include "support/headless_run.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::stripped;
 
 const std::string kGgt = "<Right><Down><Down><Enter>";
 
-std::string trimmed(std::string t) {
-  t.erase(t.find_last_not_of(' ') + 1);
-  return t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
-}
 // The text area of the page frame: screen rows 4-22, columns 6-78.
-std::string area_row(const Screen& s, int row) { return trimmed(s.text(row + 3, 6, 73)); }
+std::string area_row(const Screen& s, int row) { return stripped(s.text(row + 3, 6, 73)); }
 
 TEST(GgtUndKgv, TwelveAndEighteen) {
   const Screen s = run_program(kGgt + "12<Down>18<PgDn>");
@@ -64,8 +62,8 @@ TEST(GgtUndKgv, AZeroKeepsTheMaskOpen) {
 
 TEST(GgtUndKgv, TheMaskShowsTheLastNumbersOnTheNextVisit) {
   const Screen s = run_program(kGgt + "12<Down>18<PgDn><Esc><Enter>");
-  EXPECT_EQ(trimmed(s.text(7, 6, 33)), "Erste Zahl   a =               12");
-  EXPECT_EQ(trimmed(s.text(9, 6, 33)), "Zweite Zahl  b =               18");
+  EXPECT_EQ(stripped(s.text(7, 6, 33)), "Erste Zahl   a =               12");
+  EXPECT_EQ(stripped(s.text(9, 6, 33)), "Zweite Zahl  b =               18");
 }
 
 TEST(GgtUndKgv, AManyDivisorSetScrollsInsideTheTextArea) {
@@ -90,7 +88,7 @@ class Teilermenge : public testing_support::FreshMachine {
     mat1::initialize();
     iolib::text("Teiler", 0);
     algebra::teilermenge(n);
-    return trimmed(testing_support::snapshot(video()).text(4, 6, 73));
+    return stripped(testing_support::snapshot(video()).text(4, 6, 73));
   }
 };
 
@@ -178,8 +176,8 @@ class Dezimalbrueche : public testing_support::FreshMachine {
       const auto& s = driver().waits.at(w);
       std::string bar = s.text(11, 6, 40);
       bar.erase(bar.find_last_not_of(' ') + 1);
-      out.push_back({bar, trimmed(s.text(12, 6, 23)), trimmed(s.text(12, 29, 50)),
-                     trimmed(s.text(14, 29, 50))});
+      out.push_back({bar, stripped(s.text(12, 6, 23)), stripped(s.text(12, 29, 50)),
+                     stripped(s.text(14, 29, 50))});
     }
     return out;
   }
@@ -203,7 +201,7 @@ TEST_F(Dezimalbrueche, TheBarStandsOverThePeriod) {
   EXPECT_EQ(shown[3].result, "= 219 / 175");  // 1.25 + 1/700
   EXPECT_EQ(shown[4].digits, "0.9") << "a period's leading zeros are lost";
   EXPECT_EQ(shown[4].result, "= 1 / 1");
-  EXPECT_EQ(trimmed(driver().waits.at(7).text(7, 6, 40)), "Nichtperiodischer Teil :             0.1")
+  EXPECT_EQ(stripped(driver().waits.at(7).text(7, 6, 40)), "Nichtperiodischer Teil :             0.1")
       << "the mask shows the last entries";
 }
 

@@ -6,18 +6,19 @@
 
 #include "support/headless_run.hpp"
 #include "support/reference_image.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kGeometrie = "<Right><Right>";
 const std::string kVielecke = kGeometrie + "<Down><Down><Down><Enter>";
 const std::string kAbbildungen = kGeometrie + "<Down><Down><Down><Down><Enter>";
 const std::string kKoordinaten = kGeometrie + "<Down><Down><Down><Down><Down><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 // Window 1's text on screen row r (columns 6 to 35, left of the drawing).
 std::string left(const Screen& s, int r) { return trimmed(s.text(r, 6, 30)); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }

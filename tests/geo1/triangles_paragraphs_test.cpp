@@ -7,18 +7,19 @@
 
 #include "support/headless_run.hpp"
 #include "support/reference_image.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kGeometrie = "<Right><Right>";
 const std::string kDreiecke1 = kGeometrie + "<Enter>";
 const std::string kDreiecke2 = kGeometrie + "<Down><Enter>";
 const std::string kDreiecke3 = kGeometrie + "<Down><Down><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // Window 1's text on screen row r, left of the drawing.
 std::string left(const Screen& s, int r, int n = 30) { return trimmed(s.text(r, 6, n)); }

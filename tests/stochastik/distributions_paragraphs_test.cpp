@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kKombi = "<Left><Left><Left><Down><Down><Enter>";
 const std::string kBino = "<Left><Left><Left><Down><Down><Down><Enter>";
 const std::string kHyper = "<Left><Left><Left><Down><Down><Down><Down><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // The right part, window 2.
 std::string right(const Screen& s, int r) { return trimmed(s.text(r, 36, 43)); }

@@ -6,15 +6,16 @@
 
 #include "support/headless_run.hpp"
 #include "support/reference_image.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kRegres = "<Left><Left><Left><Down><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // Window 4, the left part of a graphics page.
 std::string left(const Screen& s, int r) { return trimmed(s.text(r, 6, 28)); }

@@ -8,15 +8,16 @@
 #include "iolib/iolib.hpp"
 #include "support/headless_run.hpp"
 #include "support/reference_image.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 const std::string kStat = "<Left><Left><Left><Enter>";
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 // The values typed into fields 1, 2, ... and the grid left.
