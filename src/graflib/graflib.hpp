@@ -8,6 +8,8 @@
 // every 12 pixels). Scale codes: 0 both axes linear, 1 y logarithmic, 2 x logarithmic,
 // 3 both; on a logarithmic axis the window coordinate is the decimal logarithm.
 
+#include <string_view>
+
 #include "runtime/array.hpp"
 
 namespace graflib {
@@ -51,5 +53,40 @@ void plotpoint(double x, double y, double style);
 // coordinates; the last vertex joins the first) with lines of slope -1 in pixel space,
 // 8 pixels apart, each kept one pixel short of the outline. The outline is not drawn.
 void polyfill(const runtime::NumArray& polygon);
+
+// --- oblique drawing of space ----------------------------------------------------------
+// A space point (x, y, z) in user units is drawn at X = y - 0.36·x, Y = z - 0.53·x of the
+// current window: y to the right, z up, x towards the viewer, foreshortened and pointing
+// down to the left. A scene is the cube [-w, w]^3 (grid3d of grid draws its axes).
+struct ObliquePoint {
+  double x;
+  double y;
+};
+ObliquePoint schraegbild(double x, double y, double z);
+// Draw and lift at the projected point: ends a line there, or sets a dot with the pen up.
+void plot3d(double x, double y, double z);
+// Draw to the projected point: the pen stays down.
+void draw3d(double x, double y, double z);
+// plotline between the projected points in the line style, both axes linear.
+void line3d(double x1, double y1, double z1, double x2, double y2, double z2, double style);
+// The text with its lower-left corner at the projected point, shown by exclusive or
+// (iolib::plottext), so that front ends without pixels show it as a label.
+void text3d(double x, double y, double z, std::string_view text);
+// The straight line p + t·d cut to the cube [-w, w]^3, in the line style: joins the
+// points where it enters and leaves the cube (an axis whose direction component is 0 is
+// passed over). A line that misses the cube draws nothing; one along an edge or through
+// a corner may draw the same segment more than once. Draws with cutflag 0 and leaves
+// cutflag 1 and the pen lifted.
+void gerade3d(double px, double py, double pz, double dx, double dy, double dz, double w, double style);
+// The trace of the plane a·x + b·y + c·z = d on the six faces of the cube [-w, w]^3: on
+// each face the points where the plane crosses its edges, joined in the order of the
+// edges; the pen is lifted after each face.
+void ebene3d(double a, double b, double c, double d, double w);
+// The circle with centre m and radius r in the plane with normal n. A normal along x
+// (ny = nz = 0) gives a circle parallel to the picture plane, drawn as the true circle
+// (the ellipse inscribed in the box of half-width r around the projected centre); any
+// other normal a ring of 121 dots at 0°, 3°, ..., 360° of a parameter, the first and the
+// last equal. Pre: n is not the null vector.
+void kreis3d(double mx, double my, double mz, double r, double nx, double ny, double nz);
 
 }  // namespace graflib

@@ -80,4 +80,12 @@ std::vector<std::string> makemarks(double log, double a, double b, double step, 
 // label is at an even multiple.
 void thinmarks(std::vector<std::string>& labels, double log, double a, double b, double step);
 
+// The scene of an oblique drawing of the cube [-w, w]^3 (graflib's projection): window 2
+// selected and cleared, "1 Skalenstrich =" w/5 "LE" printed from row 1, column 12, the
+// user coordinates -1.5w .. 1.5w by -1.8w .. 2w, the three axes from -w to w solid with
+// their letters, arrowheads and ten ticks each (w/5 apart, none at the tip), and the
+// twelve cube edges: dashed, the three hidden ones that meet at (-w, -w, -w) dotted.
+// Leaves cutflag 1 and window 2 current.
+void grid3d(double w);
+
 }  // namespace grid

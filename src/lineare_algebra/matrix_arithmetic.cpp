@@ -23,7 +23,7 @@ ScalarProduct scalar_product(const runtime::NumArray& v) {
   r.length_a = std::sqrt(aa);
   r.length_b = std::sqrt(bb);
   r.has_angle = aa * bb > 0;
-  if (r.has_angle) r.angle = mat1::arccos(std::clamp(r.product / (r.length_a * r.length_b), -1.0, 1.0));
+  if (r.has_angle) r.angle = mat1::winkel({v(1, 1), v(2, 1), v(3, 1)}, {v(1, 2), v(2, 2), v(3, 2)});
   return r;
 }
 

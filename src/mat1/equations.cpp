@@ -42,6 +42,23 @@ double arccos(double x) {
   return x > 0 ? a : a + 180;
 }
 
+double arccos_of_cosine(double cosine) {
+  const double slack = kAngleSlack * std::numeric_limits<double>::epsilon();
+  if (std::fabs(cosine) > 1 && std::fabs(cosine) - 1 <= slack) cosine = cosine > 0 ? 1 : -1;
+  return arccos(cosine);
+}
+
+double winkel(const std::array<double, 3>& u, const std::array<double, 3>& v) {
+  long double uv = 0, uu = 0, vv = 0;
+  for (int i = 0; i < 3; ++i) {
+    const long double a = u[static_cast<std::size_t>(i)], b = v[static_cast<std::size_t>(i)];
+    uv += a * b;
+    uu += a * a;
+    vv += b * b;
+  }
+  return arccos_of_cosine(static_cast<double>(uv / std::sqrt(uu * vv)));
+}
+
 namespace {
 
 double horner(double a, double b, double c, double d, double e, double x) {

@@ -64,6 +64,15 @@ void lgs(const runtime::NumArray& m, runtime::NumArray& x, int& flag);
 int rang(runtime::NumArray m);
 // The angle in degrees (0 .. 180); |x| > 1 raises 3005.
 double arccos(double x);
+// The arccos of a cosine worked out from two vectors, u·v / (|u|·|v|): a cosine that
+// rounding has pushed at most kAngleSlack units in the last place beyond 1 or -1 (two
+// parallel or anti-parallel vectors) counts as 1 or -1, the angle 0 or 180; one further
+// out raises 3005 as arccos does.
+inline constexpr double kAngleSlack = 8;
+double arccos_of_cosine(double cosine);
+// The angle between u and v in degrees (0 .. 180): arccos_of_cosine of u·v / (|u|·|v|),
+// the sums worked out in long double. Pre: neither vector is (0, 0, 0).
+double winkel(const std::array<double, 3>& u, const std::array<double, 3>& v);
 // The real cube root.
 double kubiw(double x);
 

@@ -8,6 +8,7 @@
 #include "analysis/analysis.hpp"
 #include "complib/complib.hpp"
 #include "geo1/geo1.hpp"
+#include "geo2/geo2.hpp"
 #include "graflib/graflib.hpp"
 #include "grid/grid.hpp"
 #include "hugelib/hugelib.hpp"
@@ -41,6 +42,7 @@ constexpr auto kInitialisers = std::to_array<Initialiser>({
     iolib::initialize,
     algebra::initialize,
     geo1::initialize,
+    geo2::initialize,
     analysis::initialize,
     lineare_algebra::initialize,
     stochastik::initialize,
@@ -57,9 +59,8 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
       algebra::lin_sys, algebra::glei_4, algebra::tr_huge, algebra::tr_bruch, algebra::tr_sys,
       algebra::tr_cmplx}},  // ALGEBRA
     {{geo1::dreiecke1, geo1::dreiecke2, geo1::dreiecke3, geo1::vielecke, geo1::abbildungen,
-      geo1::koordinatensysteme}},  // GEOMETRIE: dreiecke1, dreiecke2, dreiecke3, vielecke, abbildungen,
-         //   koordinatensysteme, ebene, kugel, schnittpunkt, schnittgerade,
-         //   schnittebene, schnittkreis
+      geo1::koordinatensysteme, geo2::ebene, geo2::kugel, geo2::schnittpunkt, geo2::schnittgerade,
+      geo2::schnittebene, geo2::schnittkreis}},  // GEOMETRIE
     {{analysis::polynome}},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
     {{stochastik::stat, stochastik::regres, stochastik::kombi, stochastik::bino,
       stochastik::hyper}},  // STOCHASTIK (item 6 is disabled)
