@@ -8,11 +8,13 @@
 
 #include "support/headless_run.hpp"
 #include "support/reference_image.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::trimmed;
 
 // GEOMETRIE, then item k (1-based).
 std::string item(int k) {
@@ -23,7 +25,6 @@ std::string item(int k) {
 const std::string kEbene = item(7), kKugel = item(8), kGeraden = item(9), kEbenen = item(10), kKugeln = item(11),
                   kEbeneKugel = item(12);
 
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
 // Window 1's row r (screen row r + 3), the columns left of the drawing.
 std::string left(const Screen& s, int r) { return trimmed(s.text(r + 3, 6, 40)); }
 // The whole width of window 1's row r.
