@@ -253,4 +253,21 @@ TEST(SchnittVonEbeneUndKugel, TouchingAndMissing) {
   EXPECT_TRUE(shows(apart, "Ebene und Kugel schneiden sich nicht"));
 }
 
+TEST(SpaceParagraphs, InputsAreKeptFromOneVisitToTheNext) {
+  // Two spheres typed, the result left with ESC, the item opened again.
+  const Screen s = run_program(kKugeln + typed({"0", "0", "0", "2", "2", "0", "0", "2"}) + "<PgDn><Esc><Enter>");
+  EXPECT_EQ(trimmed(s.text(7, 6, 70)), "1. Kugel:  M (          0/         0/         0)   r =         2");
+  EXPECT_EQ(trimmed(s.text(9, 6, 70)), "2. Kugel:  M (          2/         0/         0)   r =         2");
+  // The lines' vectors likewise, after a refused pair (the menu keeps the item open).
+  const Screen g = run_program(kGeraden + lines({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}) + "<Enter><Esc><Enter>");
+  EXPECT_EQ(trimmed(g.text(9, 6, 70)), "g: x = │        0│ + r∙│        0│, h: x = │        0│ + s∙│        1│");
+}
+
+TEST(SpaceParagraphs, PlaneWithoutNormalKeepsTheMaskOpen) {
+  // a = b = c = 0: the mask simply runs again, no page and no message.
+  const Screen s = run_program(kEbeneKugel + typed({"0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>");
+  EXPECT_TRUE(shows(s, "Das Programm bestimmt den Schnittkreis einer Ebene mit einer Kugel."));
+  EXPECT_FALSE(shows(s, "Schnittkreis von K und E"));
+}
+
 }  // namespace
