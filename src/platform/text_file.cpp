@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 
@@ -91,6 +93,15 @@ TextFile read_text_file(std::string_view name) {
     start = end + 1;
   }
   return file;
+}
+
+std::string program_folder() {
+  char self[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  std::string folder(self, static_cast<std::size_t>(n));
+  folder.resize(folder.rfind('/') + 1);
+  return folder;
 }
 
 }  // namespace platform

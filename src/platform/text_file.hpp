@@ -22,4 +22,8 @@ struct TextFile {
 // translated to code page 437; any other file is taken as code page 437 already.
 TextFile read_text_file(std::string_view name);
 
+// The folder that holds the running program's binary, ending in '/', or "" when the
+// system does not tell. Files that come with the program are looked for there too.
+std::string program_folder();
+
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "mat1/mat1.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
+#include "shell/info_pages.hpp"
 #include "shell/menue.hpp"
 #include "stochastik/stochastik.hpp"
 #include "trees/trees.hpp"
@@ -54,7 +55,7 @@ struct FolderParagraphs {
   std::array<Paragraph, 12> items{};
 };
 constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
-    {},  // INFO: allgemeines, bedienung, handbuch
+    {{allgemeines, bedienung, handbuch}},  // INFO
     {{algebra::primzahlen, algebra::primfz, algebra::ggt_und_kgv, algebra::dezimalbrueche,
       algebra::lin_sys, algebra::glei_4, algebra::tr_huge, algebra::tr_bruch, algebra::tr_sys,
       algebra::tr_cmplx}},  // ALGEBRA

@@ -82,4 +82,38 @@ TEST_F(TextFiles, FailuresRaiseTheNumberedFileErrors) {
   }
 }
 
+TEST_F(TextFiles, AFileOfSeveralPlacesIsTakenFromTheFirstThatHoldsIt) {
+  fs::create_directories("a");
+  fs::create_directories("b/RECHNIKA.DOC");  // a folder of that name: the file fails to read
+  fs::create_directories("c");
+  write("c/RECHNIKA.DOC", "aus c\n");
+  const std::string a = (dir_ / "a").string(), b = (dir_ / "b").string(), c = (dir_ / "c").string();
+  struct Case {
+    std::vector<std::string> folders;
+    std::vector<std::string> lines;  // empty: the error below
+    int error;
+  };
+  const Case cases[] = {
+      {{a, "", c}, {"aus c"}, 0},  // a lacks it, an empty folder is passed over
+      {{c + "/", a}, {"aus c"}, 0},
+      {{a, b, c}, {}, 9002},        // b holds something of that name: its error counts
+      {{a}, {}, 9003},
+      {{}, {}, 9003},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> got;
+    int error = 0;
+    try {
+      got = runtime::read_text_file("RECHNIKA.DOC", k.folders);
+    } catch (const runtime::Error& e) {
+      error = e.number();
+    }
+    EXPECT_EQ(error, k.error) << k.folders.size();
+    EXPECT_EQ(got, k.lines) << k.folders.size();
+  }
+  // The working directory comes first, with letter case ignored.
+  write("Rechnika.doc", "hier\n");
+  EXPECT_EQ(runtime::read_text_file("RECHNIKA.DOC", std::vector<std::string>{c}), std::vector<std::string>{"hier"});
+}
+
 }  // namespace
