@@ -18,6 +18,9 @@
 #ifndef RECHNIKA_DATA_DIR
 #define RECHNIKA_DATA_DIR ""
 #endif
+#ifndef RECHNIKA_DATA_SUBDIR
+#define RECHNIKA_DATA_SUBDIR "share/rechnika"
+#endif
 
 namespace shell {
 namespace {
@@ -160,7 +163,11 @@ std::string file_name() {
 }  // namespace
 
 std::vector<std::string> manual_folders() {
-  return {std::string(RECHNIKA_DATA_DIR), platform::program_folder()};
+  const std::string program = platform::program_folder();
+  // The data folder also relative to the binary, for an installation moved as a whole
+  // or installed under another prefix than the one the program was built for.
+  const std::string relative = program.empty() ? "" : program + "../" + RECHNIKA_DATA_SUBDIR;
+  return {std::string(RECHNIKA_DATA_DIR), relative, program};
 }
 
 void handbuch() {

@@ -17,8 +17,8 @@ void bedienung();
 void handbuch();
 
 // Where the manual is looked for after the working directory: the data folder it is
-// installed in, then the folder of the program's binary (a build tree keeps a copy
-// there).
+// installed in (as built, then the same folder relative to the binary), then the folder
+// of the program's binary (a build tree keeps a copy there).
 std::vector<std::string> manual_folders();
 
 }  // namespace shell
