@@ -9,10 +9,12 @@
 #include "algebra/algebra.hpp"
 #include "algebra/printing.hpp"
 #include "algebra/state.hpp"
+#include "algebra/steps.hpp"
 #include "hugelib/hugelib.hpp"
 #include "input/mask.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
+#include "iolib/steps_page.hpp"
 #include "mat1/mat1.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -56,6 +58,38 @@ std::vector<std::uint64_t> divisor_set(std::uint64_t n) {
   }
   std::sort(divisors.begin(), divisors.end());
   return divisors;
+}
+
+std::vector<std::string> gcd_steps(double a, double b) {
+  const std::string dot = platform::cp437::from_utf8(" · ");
+  auto text = [](std::uint64_t v) { return std::to_string(v); };
+  const auto ua = static_cast<std::uint64_t>(std::fabs(a)), ub = static_cast<std::uint64_t>(std::fabs(b));
+  std::vector<std::string> lines{"Euklidischer Algorithmus für a = "_cp437 + text(ua) + " und b = " + text(ub) + ":", ""};
+  // The larger number by the smaller with remainder, then the divisor by the remainder,
+  // until the remainder is 0.
+  std::uint64_t x = std::max(ua, ub), y = std::min(ua, ub);
+  while (y != 0) {
+    const std::uint64_t r = x % y;
+    lines.push_back(text(x) + " = " + text(x / y) + dot + text(y) + " + " + text(r));
+    x = y;
+    y = r;
+  }
+  lines.emplace_back();
+  lines.push_back("Der letzte Rest vor der 0 ist der ggT:   ggT = " + text(x));
+  // The product has up to 30 digits, beyond every 64-bit number.
+  __extension__ using Wide = unsigned __int128;
+  auto wide_text = [](Wide v) {
+    std::string t;
+    do {
+      t.insert(t.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+      v /= 10;
+    } while (v != 0);
+    return t;
+  };
+  const Wide product = static_cast<Wide>(ua) * ub;
+  lines.push_back("kgV = a" + dot + "b / ggT = " + text(ua) + dot + text(ub) + " / " + text(x) + " = " +
+                  wide_text(product) + " / " + text(x) + " = " + wide_text(product / x));
+  return lines;
 }
 
 }  // namespace detail
@@ -120,8 +154,8 @@ void ggt_und_kgv() {
     runtime::print_line_end();
     runtime::print_text("T(b) = ");
     teilermenge(b);
-    // 7. A key back to the mask.
-    iolib::getkey();
+    // 7. A key back to the mask; F7 shows the worked steps.
+    iolib::getkey_with_steps([a, b] { return detail::gcd_steps(a, b); });
   }
 }
 

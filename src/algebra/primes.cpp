@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "algebra/algebra.hpp"
 #include "algebra/printing.hpp"
+#include "algebra/steps.hpp"
 #include "input/mask.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
+#include "iolib/steps_page.hpp"
 #include "mat1/mat1.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -29,7 +33,76 @@ using detail::clear_text_area;
 using detail::poll_keyboard;
 using detail::print_whole;
 
+// The primes a listing keeps for its worked steps.
+constexpr std::size_t kMaxKept = 100000;
+
 }  // namespace
+
+namespace detail {
+
+std::vector<std::string> prime_steps(double a, double b, const std::vector<double>& primes, double count) {
+  std::vector<std::string> lines;
+  const std::string from = iolib::xstr_s(a), to = iolib::xstr_s(b);
+  if (count == 0) {
+    lines.push_back("Von " + from + " bis " + to + " liegt keine Primzahl.");
+    return lines;
+  }
+  lines.push_back(count == 1 ? "Von " + from + " bis " + to + " liegt 1 Primzahl:"
+                             : "Von " + from + " bis " + to + " liegen " + iolib::xstr_s(count) + " Primzahlen:");
+  if (static_cast<double>(primes.size()) < count)
+    lines.push_back("(die ersten " + std::to_string(primes.size()) + " davon)");
+  lines.emplace_back();
+  // Right-aligned in columns as wide as the longest prime and two blanks.
+  const std::size_t width = iolib::xstr_s(primes.back()).size() + 2;
+  const std::size_t per_row = std::max<std::size_t>(iolib::kStepColumns / width, 1);
+  std::string row;
+  for (std::size_t i = 0; i < primes.size(); ++i) {
+    const std::string p = iolib::xstr_s(primes[i]);
+    row += std::string(width - p.size(), ' ') + p;
+    if ((i + 1) % per_row == 0 || i + 1 == primes.size()) {
+      lines.push_back(row);
+      row.clear();
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> factor_steps(double n, const std::vector<PrimePower>& factors) {
+  std::vector<std::string> lines{"Primfaktorzerlegung von " + iolib::xstr_s(n) + " durch fortgesetztes Teilen:", ""};
+  // The ladder: each number beside the prime it is divided by, the quotient below.
+  const std::size_t width = iolib::xstr_s(n).size();
+  auto rung = [&](double m, const std::string& p) {
+    const std::string t = iolib::xstr_s(m);
+    lines.push_back("  " + std::string(width - t.size(), ' ') + t + (p.empty() ? "" : " | " + p));
+  };
+  double m = n;
+  for (const PrimePower& f : factors)
+    for (int e = 0; e < f.exponent; ++e) {
+      rung(m, iolib::xstr_s(f.prime));
+      m /= f.prime;
+    }
+  rung(m, "");
+  lines.emplace_back();
+  if (!factors.empty() && factors.back().found_prime)
+  {
+    const std::string p = iolib::xstr_s(factors.back().prime);
+    lines.push_back(p + " ist eine Primzahl (kein Primteiler bis \xFB" + p + ").");
+  }
+  lines.push_back(factorisation_text(n, factors));
+  return lines;
+}
+
+std::string factorisation_text(double n, const std::vector<PrimePower>& factors) {
+  std::string t = iolib::xstr_s(n) + " = ";
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    if (i > 0) t += " * ";
+    t += iolib::xstr_s(factors[i].prime);
+    if (factors[i].exponent > 1) t += "^" + iolib::xstr_s(factors[i].exponent);
+  }
+  return t + ".";
+}
+
+}  // namespace detail
 
 void primzahlen() {
   // 1. The page and the mask.
@@ -43,17 +116,26 @@ void primzahlen() {
     input::matrix(mask);
     double a = mask.value(1, 1);
     const double b = mask.value(1, 2);
+    const double from = a;
     clear_text_area();
-    // 3-5. 2, then the odd numbers from 3 that teiler finds no divisor of.
-    if (a <= 2 && 2 <= b) print_whole(2);
+    // 3-5. 2, then the odd numbers from 3 that teiler finds no divisor of. The primes are
+    // kept for the worked steps, which list them all (the first kMaxKept of them).
+    std::vector<double> primes;
+    double count = 0;
+    auto listed = [&](double p) {
+      print_whole(p);
+      ++count;
+      if (primes.size() < kMaxKept) primes.push_back(p);
+    };
+    if (a <= 2 && 2 <= b) listed(2);
     a = std::max(a, 3.0);
     if (mat1::teiler(a) == 2) a += 1;
     for (double n = a; n <= b; n += 2) {
-      if (mat1::teiler(n) == 1) print_whole(n);
+      if (mat1::teiler(n) == 1) listed(n);
       poll_keyboard();
     }
-    // 6. A key back to the mask.
-    iolib::getkey();
+    // 6. A key back to the mask; F7 shows the worked steps.
+    iolib::getkey_with_steps([&] { return detail::prime_steps(from, b, primes, count); });
   }
 }
 
@@ -75,6 +157,7 @@ void primfz() {
     platform::pc().video.set_cursor(5, 20);
     // 5. The prime powers in ascending order.
     double m = n, p = 1;
+    std::vector<detail::PrimePower> factors;
     do {
       p = mat1::teiler(m);
       if (p > 1) {
@@ -83,6 +166,7 @@ void primfz() {
           ++e;
           m /= p;
         }
+        factors.push_back({p, e, false});
         runtime::print_text(iolib::xstr_s(p));
         if (e > 1) runtime::print_text("^" + iolib::xstr_s(e));
         if (m > 1) runtime::print_text(" * ");
@@ -90,10 +174,13 @@ void primfz() {
       }
     } while (m != 1 && p != 1);
     // 6. What is left is prime.
-    if (m > 1) runtime::print_text(iolib::xstr_s(m));
+    if (m > 1) {
+      factors.push_back({m, 1, true});
+      runtime::print_text(iolib::xstr_s(m));
+    }
     // 7. The closing point, and a key back to the mask.
     runtime::Print() << "." << runtime::endl;
-    iolib::getkey();
+    iolib::getkey_with_steps([&] { return detail::factor_steps(n, factors); });
   }
 }
 

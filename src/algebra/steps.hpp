@@ -1,0 +1,34 @@
+#pragma once
+// The worked steps of algebra's result pages, as lines of code page 437 text (see
+// iolib/steps_page.hpp). Internal to algebra (and its tests). Each list ends in the
+// result as its page shows it.
+
+#include <string>
+#include <vector>
+
+#include "runtime/array.hpp"
+
+namespace algebra::detail {
+
+// The primes of the interval a .. b, count of them, `primes` the first of them (all when
+// as many as count): the count, then the primes in right-aligned columns.
+std::vector<std::string> prime_steps(double a, double b, const std::vector<double>& primes, double count);
+
+// One prime power of a factorisation; found_prime for the cofactor that was left when no
+// smaller divisor was found.
+struct PrimePower {
+  double prime;
+  int exponent;
+  bool found_prime;
+};
+// The division ladder of n > 1 down to 1, the cofactor named as prime, and the
+// factorisation as the page writes it.
+std::vector<std::string> factor_steps(double n, const std::vector<PrimePower>& factors);
+// "600 = 2^3 * 3 * 5^2.", as behind the number's field.
+std::string factorisation_text(double n, const std::vector<PrimePower>& factors);
+
+// Euclid's algorithm on |a| and |b| (not 0, below 2^53) as lines x = q · y + r, the gcd,
+// and the lcm as a · b / ggT.
+std::vector<std::string> gcd_steps(double a, double b);
+
+}  // namespace algebra::detail

@@ -1,0 +1,213 @@
+// The worked steps of the ALGEBRA result pages, opened with F7: reviewed references of
+// the steps screens, and the last line of the steps against the result page on random
+// input.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless_run.hpp"
+#include "support/reference_screen.hpp"
+
+namespace {
+
+using testing_support::expect_reference_screen;
+using testing_support::run_program;
+using testing_support::Screen;
+
+const std::string kPrimzahlen = "<Right><Enter>";
+const std::string kPrimfz = "<Right><Down><Enter>";
+const std::string kGgt = "<Right><Down><Down><Enter>";
+
+std::string trimmed(std::string t) {
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+}
+std::string area_row(const Screen& s, int row) { return trimmed(s.text(row, 6, 73)); }
+
+// The last row of the steps that is not blank (after End).
+std::string last_step_line(const Screen& s) {
+  for (int row = 22; row >= 4; --row)
+    if (!area_row(s, row).empty()) return area_row(s, row);
+  return "";
+}
+
+std::vector<std::uint64_t> numbers_in(const std::string& t) {
+  std::vector<std::uint64_t> out;
+  std::istringstream in(t);
+  std::uint64_t v = 0;
+  while (in >> v) out.push_back(v);
+  return out;
+}
+
+// The primes up to n by a sieve of Eratosthenes.
+std::vector<std::uint64_t> sieve(std::uint64_t n) {
+  std::vector<bool> composite(n + 1);
+  std::vector<std::uint64_t> primes;
+  for (std::uint64_t i = 2; i <= n; ++i) {
+    if (composite[i]) continue;
+    primes.push_back(i);
+    for (std::uint64_t j = i * i; j <= n; j += i) composite[j] = true;
+  }
+  return primes;
+}
+
+TEST(PrimzahlenSteps, AllPrimesUpTo10000AreReachableByPaging) {
+  const std::string listing = kPrimzahlen + "1<Tab>10000<PgDn><F7>";
+  // The page left of the list shows only its end; the steps hold it all.
+  const Screen first = run_program(listing);
+  expect_reference_screen(first, "steps/primzahlen_1_10000_seite1.txt");
+  std::vector<std::uint64_t> seen;
+  for (int row = 6; row <= 22; ++row)
+    for (std::uint64_t p : numbers_in(area_row(first, row))) seen.push_back(p);
+  // 105 rows: six pages, the last one the last 19 rows.
+  for (int pages = 1; pages <= 5; ++pages) {
+    std::string keys = listing;
+    for (int k = 0; k < pages; ++k) keys += "<PgDn>";
+    const Screen s = run_program(keys);
+    // The last page shows rows 87 to 105, of which 87 to 95 stood on the page before.
+    for (int row = pages < 5 ? 4 : 4 + 95 - 86; row <= 22; ++row)
+      for (std::uint64_t p : numbers_in(area_row(s, row))) seen.push_back(p);
+    if (pages == 5) expect_reference_screen(s, "steps/primzahlen_1_10000_ende.txt");
+  }
+  EXPECT_EQ(seen, sieve(10000));
+  EXPECT_EQ(seen.size(), 1229u);
+}
+
+TEST(PrimzahlenSteps, EndHomeAndTheArrowsAsInTheManualViewer) {
+  const std::string listing = kPrimzahlen + "1<Tab>10000<PgDn><F7>";
+  EXPECT_EQ(run_program(listing + "<PgDn><PgDn><PgDn><PgDn><PgDn>").rows, run_program(listing + "<End>").rows);
+  EXPECT_EQ(run_program(listing + "<End><Home>").rows, run_program(listing).rows);
+  EXPECT_EQ(area_row(run_program(listing + "<Down>"), 4), area_row(run_program(listing), 5));
+  EXPECT_EQ(area_row(run_program(listing + "<End><Up>"), 5), area_row(run_program(listing + "<End>"), 4));
+}
+
+TEST(PrimzahlenSteps, HeadsTheListWithTheCount) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* head;
+  };
+  const Case cases[] = {
+      {"1", "10000", "Von 1 bis 10000 liegen 1229 Primzahlen:"},
+      {"24", "28", "Von 24 bis 28 liegt keine Primzahl."},
+      {"2", "2", "Von 2 bis 2 liegt 1 Primzahl:"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(area_row(run_program(kPrimzahlen + c.from + "<Tab>" + c.to + "<PgDn><F7>"), 4), c.head) << c.from;
+}
+
+TEST(PrimzahlenSteps, AnyKeyReturnsToTheListingAsItWas) {
+  const std::string listing = kPrimzahlen + "1<Tab>10000<PgDn>";
+  const Screen before = run_program(listing);
+  EXPECT_EQ(before.text(2, 51, 14), "F7 = Rechenweg");
+  for (const char* key : {"x", "<Esc>", "<Enter>"})
+    EXPECT_EQ(run_program(listing + "<F7><PgDn>" + key).rows, before.rows) << key;
+  // The key after the steps is the result page's own again: on to the mask.
+  EXPECT_EQ(run_program(listing + "<F7>x<Enter>").text(4, 6, 15), "Primzahlen von ");
+}
+
+TEST(PrimfzSteps, ReferenceOf600) {
+  const Screen s = run_program(kPrimfz + "600<Enter><F7>");
+  expect_reference_screen(s, "steps/primfz_600.txt");
+}
+
+TEST(PrimfzSteps, TheLargeCofactorIsNamedAsPrime) {
+  const Screen s = run_program(kPrimfz + "1999999999978<Enter><F7><End>");
+  EXPECT_EQ(last_step_line(s), "1999999999978 = 2 * 999999999989.");
+  EXPECT_NE(std::find_if(s.rows.begin(), s.rows.end(),
+                         [](const std::string& r) {
+                           return r.find("999999999989 ist eine Primzahl (kein Primteiler bis √999999999989)."
+                                         ) != std::string::npos;
+                         }),
+            s.rows.end());
+}
+
+TEST(PrimfzSteps, TheLastLineIsTheResultAndEveryRungDividesExactly) {
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 25; ++i) {
+    // Products of small primes and one larger factor, and plain random numbers.
+    std::uint64_t n = std::uniform_int_distribution<std::uint64_t>(2, 100000000)(random);
+    if (i % 2 == 0) n *= std::uniform_int_distribution<std::uint64_t>(1, 64)(random);
+    const std::string number = std::to_string(n);
+    const Screen page = run_program(kPrimfz + number + "<Enter>");
+    const Screen steps = run_program(kPrimfz + number + "<Enter><F7><End>");
+    EXPECT_EQ(last_step_line(steps), trimmed(page.text(8, 6, 73))) << n;
+    // The ladder from the first page: each number divided by its prime gives the next,
+    // ending in 1, the primes prime.
+    const Screen ladder = run_program(kPrimfz + number + "<Enter><F7>");
+    std::uint64_t m = n;
+    for (int row = 6; row <= 22 && m != 1; ++row) {
+      const std::string r = area_row(ladder, row);
+      const auto bar = r.find(" | ");
+      ASSERT_NE(bar, std::string::npos) << n << ": " << r;
+      const std::uint64_t value = std::stoull(r.substr(0, bar)), p = std::stoull(r.substr(bar + 3));
+      EXPECT_EQ(value, m);
+      ASSERT_EQ(m % p, 0u) << n;
+      for (std::uint64_t d = 2; d * d <= p; ++d) EXPECT_NE(p % d, 0u) << p << " is not prime";
+      m /= p;
+    }
+  }
+}
+
+TEST(GgtSteps, ReferenceOf12And18) {
+  expect_reference_screen(run_program(kGgt + "12<Enter>18<PgDn><F7>"), "steps/ggt_12_18.txt");
+}
+
+TEST(GgtSteps, EuclidsLinesHoldAndEndInTheResultOfThePage) {
+  std::mt19937_64 random(1223);
+  const std::regex euclid(R"((\d+) = (\d+) · (\d+) \+ (\d+))");
+  for (int i = 0; i < 25; ++i) {
+    const int digits = 1 + i % 15;
+    std::uint64_t top = 1;
+    for (int k = 0; k < digits; ++k) top *= 10;
+    std::uniform_int_distribution<std::uint64_t> pick(1, top - 1);
+    std::uint64_t a = pick(random), b = pick(random);
+    if (i % 3 == 0) b = a / std::max<std::uint64_t>(1, a % 7 + 1) * 3 + 3;  // a common factor 3 likely
+    const std::string keys = kGgt + std::to_string(a) + "<Enter>" + std::to_string(b) + "<PgDn>";
+    const Screen page = run_program(keys);
+    const Screen steps = run_program(keys + "<F7><End>");
+    // The exact gcd and lcm; the lcm may have 30 digits.
+    const std::string ggt = std::to_string(std::gcd(a, b));
+    __extension__ using Wide = unsigned __int128;
+    Wide l = static_cast<Wide>(a / std::gcd(a, b)) * b;
+    std::string kgv;
+    do kgv.insert(kgv.begin(), static_cast<char>('0' + static_cast<int>(l % 10))); while ((l /= 10) != 0);
+    EXPECT_EQ(last_step_line(steps).substr(last_step_line(steps).rfind(' ') + 1), kgv) << a << ", " << b;
+    // Where long divisor sets have not scrolled them away, the page shows the same.
+    for (int row = 4; row <= 22; ++row) {
+      const std::string r = area_row(page, row);
+      if (r.rfind("größter gemeinsamer Teiler", 0) == 0) {
+        EXPECT_EQ(r.substr(r.rfind(' ') + 1), ggt);
+      }
+      if (r.rfind("kleinstes gemeinsames Vielfaches", 0) == 0) {
+        EXPECT_EQ(r.substr(r.rfind(' ') + 1), kgv);
+      }
+    }
+    bool found_ggt = false;
+    std::uint64_t remainder = 0;
+    for (int row = 4; row <= 22; ++row) {
+      const std::string r = area_row(steps, row);
+      std::smatch m;
+      if (std::regex_match(r, m, euclid)) {
+        const std::uint64_t x = std::stoull(m[1]), q = std::stoull(m[2]), y = std::stoull(m[3]), rest = std::stoull(m[4]);
+        EXPECT_EQ(q * y + rest, x) << r;
+        EXPECT_LT(rest, y) << r;
+        if (rest != 0) remainder = rest;
+        else if (remainder == 0) remainder = y;
+      }
+      if (r.find("ggT = " + ggt) != std::string::npos) found_ggt = true;
+    }
+    EXPECT_TRUE(found_ggt) << a << ", " << b;
+    EXPECT_EQ(std::to_string(remainder), ggt) << a << ", " << b;
+  }
+}
+
+}  // namespace
