@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "algebra/algebra.hpp"
 #include "algebra/printing.hpp"
 #include "algebra/state.hpp"
+#include "algebra/steps.hpp"
 #include "input/mask.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
+#include "iolib/steps_page.hpp"
 #include "mat1/mat1.hpp"
 #include "platform/cp437.hpp"
 #include "runtime/arith.hpp"
@@ -29,7 +32,97 @@ std::string trimmed(const std::string& t) { return std::string(runtime::trim_bla
 
 double power_of_ten(std::size_t k) { return std::pow(10.0, static_cast<double>(k)); }
 
+// Whole numbers of up to 38 digits: the shifted decimals have up to 30.
+__extension__ using Wide = unsigned __int128;
+
+std::string text_of(Wide v) {
+  std::string t;
+  do {
+    t.insert(t.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    v /= 10;
+  } while (v != 0);
+  return t;
+}
+
+Wide gcd_of(Wide a, Wide b) {
+  while (b != 0) {
+    const Wide r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// "10x", "100x", ...; "x" for 10^0.
+std::string shifted_x(std::size_t k) { return k == 0 ? "x" : "1" + std::string(k, '0') + "x"; }
+
+// An equation "left = digits" with the bar over the last `period` characters in the row
+// above, as a periodic decimal is written by hand.
+void with_bar(std::vector<std::string>& lines, const std::string& left, const std::string& digits,
+              std::size_t period) {
+  const std::string row = left + " = " + digits;
+  lines.push_back(std::string(row.size() - period, ' ') + std::string(period, '_'));
+  lines.push_back(row);
+}
+
 }  // namespace
+
+namespace detail {
+
+std::vector<std::string> decimal_steps(double x, double period) {
+  std::vector<std::string> lines;
+  // The digits as the page has them: the non-periodic part's text and the period's.
+  std::string d = iolib::xstr_s(std::fabs(x));
+  if (d.find('.') == std::string::npos) d += ".";
+  const std::string p = iolib::xstr_s(period);
+  const std::string sign = x < 0 ? "-" : "";
+  if (d.find('e') != std::string::npos || d.size() + p.size() > 31) {
+    // An exponent form is shifted by no whole power of ten that reads well: the result only.
+    with_bar(lines, "x", sign + d + p, p.size());
+  } else {
+    const std::size_t point = d.find('.');
+    const std::size_t k = d.size() - point - 1, length = p.size();
+    const std::string whole = d.substr(0, point) + d.substr(point + 1);  // x times 10^k
+    Wide shifted = 0, period_value = 0;
+    for (char c : whole) shifted = shifted * 10 + static_cast<unsigned>(c - '0');
+    for (char c : p) period_value = period_value * 10 + static_cast<unsigned>(c - '0');
+    Wide ten_k = 1, ten_l = 1;
+    for (std::size_t i = 0; i < k; ++i) ten_k *= 10;
+    for (std::size_t i = 0; i < length; ++i) ten_l *= 10;
+    if (x < 0) lines.push_back("Für x < 0 wird mit dem Betrag gerechnet:"_cp437);
+    const std::string name = x < 0 ? "|x|" : "x";
+    auto named = [&](std::size_t shift) { return shift == 0 ? name : shifted_x(shift).substr(0, shift + 1) + name; };
+    // The decimal, then shifted until the period begins at the point, then by one period
+    // further: both have the same digits after the point, so their difference is whole.
+    with_bar(lines, named(0), d + p, length);
+    if (k > 0) with_bar(lines, named(k), text_of(shifted) + "." + p, length);
+    const Wide longer = shifted * ten_l + period_value;
+    with_bar(lines, named(k + length), text_of(longer) + "." + p, length);
+    lines.emplace_back();
+    const Wide numerator = longer - shifted, denominator = ten_k * ten_l - ten_k;
+    lines.push_back(named(k + length) + " - " + named(k) + " = " + text_of(longer) + " - " + text_of(shifted));
+    lines.push_back(text_of(denominator) + name + " = " + text_of(numerator));
+    lines.push_back(name + " = " + text_of(numerator) + " / " + text_of(denominator));
+    const Wide g = gcd_of(numerator, denominator);
+    if (g > 1) {
+      lines.emplace_back();
+      lines.push_back("Gekürzt mit ggT("_cp437 + text_of(numerator) + ", " + text_of(denominator) + ") = " + text_of(g) +
+                      ":");
+    }
+    lines.push_back("x = " + sign + text_of(numerator / g) + " / " + text_of(denominator / g));
+    return lines;
+  }
+  // The result as the page computes it.
+  const std::string& image = state().fraction_image;
+  const double u = std::pow(10.0, static_cast<double>(d.size() - d.find('.') - 1));
+  const double v = std::pow(10.0, static_cast<double>(p.size())) - 1;
+  const std::string f1 = iolib::bruch_s(image, runtime::mul(runtime::lenient_number(sign + d), u), u);
+  const std::string f2 = iolib::bruch_s(image, period, runtime::mul(v, u));
+  lines.push_back("x = " + trimmed(mat1::bruchari_s(image, f1, f2, x < 0 ? '-' : '+')));
+  return lines;
+}
+
+}  // namespace detail
 
 void dezimalbrueche() {
   // 1. The page and its mask.
@@ -67,8 +160,8 @@ void dezimalbrueche() {
     // 9. The period adds to the absolute value.
     const std::string f = mat1::bruchari_s(image, f1, f2, op);
     iolib::disp(14, 29, "= " + trimmed(f), "n");
-    // 10. A key back to the mask.
-    iolib::getkey();
+    // 10. A key back to the mask; F7 shows the worked steps.
+    iolib::getkey_with_steps([x, period] { return detail::decimal_steps(x, period); });
   }
 }
 

@@ -31,4 +31,9 @@ std::string factorisation_text(double n, const std::vector<PrimePower>& factors)
 // and the lcm as a · b / ggT.
 std::vector<std::string> gcd_steps(double a, double b);
 
+// The periodic decimal of the non-periodic part x and the period as a fraction: the
+// equations of x shifted by powers of ten, their difference, and the fraction reduced
+// by its gcd. The digits are those of the page (the number texts of |x| and the period).
+std::vector<std::string> decimal_steps(double x, double period);
+
 }  // namespace algebra::detail

@@ -25,6 +25,7 @@ using testing_support::Screen;
 const std::string kPrimzahlen = "<Right><Enter>";
 const std::string kPrimfz = "<Right><Down><Enter>";
 const std::string kGgt = "<Right><Down><Down><Enter>";
+const std::string kDezimal = "<Right><Down><Down><Down><Enter>";
 
 std::string trimmed(std::string t) {
   t.erase(t.find_last_not_of(' ') + 1);
@@ -207,6 +208,56 @@ TEST(GgtSteps, EuclidsLinesHoldAndEndInTheResultOfThePage) {
     }
     EXPECT_TRUE(found_ggt) << a << ", " << b;
     EXPECT_EQ(std::to_string(remainder), ggt) << a << ", " << b;
+  }
+}
+
+TEST(DezimalSteps, ReferenceOf01WithThePeriod6) {
+  expect_reference_screen(run_program(kDezimal + "0.1<Enter>6<PgDn><F7>"), "steps/dezimal_0_1_periode_6.txt");
+}
+
+TEST(DezimalSteps, TheFractionIsExactReducedAndThatOfThePage) {
+  __extension__ using Wide = __int128;
+  std::mt19937_64 random(2024);
+  for (int i = 0; i < 30; ++i) {
+    // The non-periodic part with 0 to 4 decimals, either sign; a period of 1 to 9 digits.
+    const int decimals = i % 5;
+    std::int64_t scale = 1;
+    for (int k = 0; k < decimals; ++k) scale *= 10;
+    const std::int64_t units = std::uniform_int_distribution<std::int64_t>(-99999, 99999)(random);
+    const std::uint64_t period = std::uniform_int_distribution<std::uint64_t>(1, 999999999)(random) %
+                                 (std::uint64_t{10} << (i % 9 * 3));
+    std::string x = std::to_string(std::llabs(units) / scale);
+    if (decimals > 0) {
+      std::string frac = std::to_string(std::llabs(units) % scale);
+      x += "." + std::string(static_cast<std::size_t>(decimals) - frac.size(), '0') + frac;
+      // The program's number text drops trailing zeros: so do the digits counted here.
+      while (x.back() == '0') x.pop_back();
+      if (x.back() == '.') x.pop_back();
+    }
+    if (units < 0 && x != "0") x = "-" + x;
+    const std::string keys = kDezimal + x + "<Enter>" + std::to_string(period) + "<PgDn>";
+    const Screen page = run_program(keys);
+    const Screen steps = run_program(keys + "<F7><End>");
+    const std::string shown = area_row(page, 14);  // "= p / q"
+    ASSERT_EQ(shown.substr(0, 2), "= ") << keys;
+    EXPECT_EQ(last_step_line(steps), "x " + shown) << keys;
+    // p / q = x + sign(x) * period / ((10^L - 1) 10^k), with k the decimals of x as typed.
+    std::smatch m;
+    const std::string fraction = shown.substr(2);
+    ASSERT_TRUE(std::regex_match(fraction, m, std::regex(R"((-?\d+) / (\d+))"))) << fraction;
+    const Wide p = std::stoll(m[1]), q = std::stoll(m[2]);
+    const std::size_t point = x.find('.');
+    const std::size_t k = point == std::string::npos ? 0 : x.size() - point - 1;
+    Wide ten_k = 1, ten_l = 1;
+    for (std::size_t j = 0; j < k; ++j) ten_k *= 10;
+    for (std::size_t j = 0; j < std::to_string(period).size(); ++j) ten_l *= 10;
+    std::string digits = x;
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const Wide whole = std::stoll(digits);  // x * 10^k
+    const Wide sign = x[0] == '-' ? -1 : 1;
+    // p / q = (whole (10^L - 1) + sign period) / ((10^L - 1) 10^k)
+    EXPECT_TRUE(p * (ten_l - 1) * ten_k == q * (whole * (ten_l - 1) + sign * static_cast<Wide>(period))) << keys;
+    EXPECT_EQ(std::gcd(static_cast<std::int64_t>(p < 0 ? -p : p), static_cast<std::int64_t>(q)), 1) << keys;
   }
 }
 
