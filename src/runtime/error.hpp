@@ -16,7 +16,7 @@ namespace runtime {
 //   grid             104-109, 117 (grid.hpp)
 //   trees            600, always caught inside the module
 //   hugelib          100-280 (hugelib.hpp)
-//   complib          401-503
+//   complib          401-503 (complib.hpp)
 //   mat1             777, 778 (mat1.hpp)
 //   the paragraphs   1-4, 678, 777, 888
 // The ranges overlap (hugelib's 100-280 holds grid's, graflib's and iolib's numbers; 777
