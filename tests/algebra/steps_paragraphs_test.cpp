@@ -15,23 +15,21 @@
 
 #include "support/headless_run.hpp"
 #include "support/reference_screen.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::expect_reference_screen;
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::stripped;
 
 const std::string kPrimzahlen = "<Right><Enter>";
 const std::string kPrimfz = "<Right><Down><Enter>";
 const std::string kGgt = "<Right><Down><Down><Enter>";
 const std::string kDezimal = "<Right><Down><Down><Down><Enter>";
 
-std::string trimmed(std::string t) {
-  t.erase(t.find_last_not_of(' ') + 1);
-  return t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
-}
-std::string area_row(const Screen& s, int row) { return trimmed(s.text(row, 6, 73)); }
+std::string area_row(const Screen& s, int row) { return stripped(s.text(row, 6, 73)); }
 
 // The last row of the steps that is not blank (after End).
 std::string last_step_line(const Screen& s) {
@@ -140,7 +138,7 @@ TEST(PrimfzSteps, TheLastLineIsTheResultAndEveryRungDividesExactly) {
     const std::string number = std::to_string(n);
     const Screen page = run_program(kPrimfz + number + "<Enter>");
     const Screen steps = run_program(kPrimfz + number + "<Enter><F7><End>");
-    EXPECT_EQ(last_step_line(steps), trimmed(page.text(8, 6, 73))) << n;
+    EXPECT_EQ(last_step_line(steps), stripped(page.text(8, 6, 73))) << n;
     // The ladder from the first page: each number divided by its prime gives the next,
     // ending in 1, the primes prime.
     const Screen ladder = run_program(kPrimfz + number + "<Enter><F7>");

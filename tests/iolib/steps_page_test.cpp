@@ -16,12 +16,12 @@
 #include "platform/machine.hpp"
 #include "support/fresh_machine.hpp"
 #include "support/screen_snapshots.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
 using testing_support::cells_text;
-
-std::string trimmed(std::string t) { return t.erase(t.find_last_not_of(' ') + 1); }
+using testing_support::trimmed;
 
 TEST(StepRows, LongLinesBreakBeforeTheLastBlankThatFitsAndGoOnIndented) {
   struct Case {

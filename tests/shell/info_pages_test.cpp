@@ -18,6 +18,7 @@
 #include "shell/info_pages.hpp"
 #include "support/fresh_machine.hpp"
 #include "support/headless_run.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
 
@@ -25,9 +26,9 @@ namespace fs = std::filesystem;
 using testing_support::cells_text;
 using testing_support::run_program;
 using testing_support::Screen;
+using testing_support::kNormal;
+using testing_support::kInverse;
 
-constexpr int kNormal = 14;  // class "n" on EGA colour
-constexpr int kInverse = 112;
 const std::string kOpenViewer = "<Down><Down><Enter>";  // INFO, third item
 
 // A working directory of its own for each test, removed afterwards.

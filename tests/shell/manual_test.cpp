@@ -14,8 +14,11 @@
 #include "runtime/data_lines.hpp"
 #include "shell/main_program.hpp"
 #include "shell/menu_data.hpp"
+#include "support/screen_text.hpp"
 
 namespace {
+
+using testing_support::stripped;
 
 constexpr std::size_t kTitleLines = 13;  // the title screen before the menu table
 constexpr std::size_t kMarks = 3;        // columns the viewer hides: page marks or blanks
@@ -25,12 +28,6 @@ std::vector<std::string> manual_lines() {
   const platform::TextFile f = platform::read_text_file(std::string(RECHNIKA_SOURCE_DIR) + "/doc/RECHNIKA.DOC");
   EXPECT_EQ(f.status, platform::FileStatus::ok);
   return f.lines;
-}
-
-std::string trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 struct MenuItem {
@@ -49,7 +46,7 @@ std::vector<MenuItem> menu_items() {
   for (int f = 1; f <= folders; ++f) {
     const int count = static_cast<int>(reader.read_number());
     reader.read_number();  // the bar column
-    const std::string title = trimmed(reader.read_text());
+    const std::string title = stripped(reader.read_text());
     reader.read_text();  // the box's top edge
     for (int i = 1; i <= count; ++i)
       items.push_back({title, reader.read_text(), shell::paragraph(f, i) != nullptr});
@@ -72,14 +69,14 @@ TEST(Manual, EveryParagraphOfTheMenuHasItsSectionAndNoOtherHasOne) {
   const std::string rule = platform::cp437::from_utf8("─");
   std::set<std::string> headings;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string text = trimmed(lines[i].size() > kMarks ? lines[i].substr(kMarks) : "");
+    const std::string text = stripped(lines[i].size() > kMarks ? lines[i].substr(kMarks) : "");
     const auto slash = text.find(" / ");
     if (slash == std::string::npos || folders.count(text.substr(0, slash)) == 0) continue;
     headings.insert(text);
     const std::string where = "line " + std::to_string(i + 1) + ": " + platform::cp437::to_utf8(text);
     std::string underline;
     for (std::size_t k = 0; k < text.size(); ++k) underline += rule;
-    EXPECT_TRUE(i + 1 < lines.size() && trimmed(lines[i + 1]) == underline) << where << " is not underlined";
+    EXPECT_TRUE(i + 1 < lines.size() && stripped(lines[i + 1]) == underline) << where << " is not underlined";
     bool known = false;
     for (const MenuItem& item : items) known = known || heading(item) == text;
     EXPECT_TRUE(known) << where << " is no item of the menu";
@@ -108,7 +105,7 @@ TEST(Manual, LinesFitTheViewerAndKeepTheirMarkColumns) {
     // A form feed in column 1 starts a printed page; the rest of the marks are blank,
     // and so is column 4, the margin on the page.
     const std::string marks = l.substr(0, kMarks + 1);
-    EXPECT_TRUE(trimmed(l).empty() || marks == "    " || marks == "\f   ") << where;
+    EXPECT_TRUE(stripped(l).empty() || marks == "    " || marks == "\f   ") << where;
   }
 }
 
