@@ -230,11 +230,12 @@ std::string compare_shown(const Image& window, const Image& screen, int x0, int 
   return {};
 }
 
-// Repeats `attempt` for a while: a window appears and draws asynchronously to the X
-// server, so a dump may come before the first picture.
+// Repeats `attempt` until it succeeds: a window appears and draws asynchronously to the X
+// server, so a dump may come before the first picture. The bound (a minute) only ends a
+// test that would never pass; a busy machine under the sanitizers may need many seconds.
 std::string eventually(const std::function<std::string()>& attempt) {
   std::string why;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 600; ++i) {
     why = attempt();
     if (why.empty()) return why;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
