@@ -6,11 +6,13 @@
 
 #include "algebra/algebra.hpp"
 #include "algebra/state.hpp"
+#include "algebra/steps.hpp"
 #include "input/field_display.hpp"
 #include "input/mask.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
+#include "iolib/steps_page.hpp"
 #include "mat1/mat1.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -156,8 +158,8 @@ void glei_4() {
       out << runtime::round_to(solutions(i), 4);
     }
     out << " }" << runtime::endl;
-    // 6. A key back to the mask.
-    iolib::getkey();
+    // 6. A key back to the mask; F7 shows the steps.
+    iolib::getkey_with_steps([&] { return detail::quartic_steps(coefficients, solutions); });
   }
 }
 

@@ -36,4 +36,11 @@ std::vector<std::string> gcd_steps(double a, double b);
 // by its gcd. The digits are those of the page (the number texts of |x| and the period).
 std::vector<std::string> decimal_steps(double x, double period);
 
+// The equation with the coefficients a .. e (entries 1 .. 5, not all 0) solved step by
+// step: x factored out, the linear equation rearranged, the p-q formula with its
+// discriminant, the substitution z = x^2, or the roots `found` by the solver divided off
+// by Horner's scheme down to a quadratic rest; ending in the solution set as the page
+// writes it.
+std::vector<std::string> quartic_steps(const runtime::NumArray& k, const runtime::NumArray& found);
+
 }  // namespace algebra::detail

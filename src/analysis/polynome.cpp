@@ -4,9 +4,11 @@
 
 #include "analysis/analysis.hpp"
 #include "analysis/state.hpp"
+#include "analysis/steps.hpp"
 #include "input/mask.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
+#include "iolib/steps_page.hpp"
 #include "mat1/mat1.hpp"
 #include "platform/machine.hpp"
 #include "runtime/print.hpp"
@@ -89,8 +91,8 @@ void polynome() {
     line("  Quotient : ", quotient);
     runtime::Print() << runtime::endl;
     line("  Rest     : ", remainder);
-    // 6. A key back to the mask.
-    iolib::getkey();
+    // 6. A key back to the mask; F7 shows the long division.
+    iolib::getkey_with_steps([&] { return detail::division_steps(p, q); });
   }
 }
 

@@ -99,6 +99,12 @@ BigInt exact_quotient(const BigInt& a, const BigInt& b) {
   return q;
 }
 
+void divmod(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r) {
+  BigInt::divide(a.mag_, b.mag_, q.mag_, r.mag_);
+  q.neg_ = !q.mag_.empty() && a.neg_ != b.neg_;
+  r.neg_ = !r.mag_.empty() && a.neg_;
+}
+
 double to_double(const BigInt& a, const BigInt& b) {
   if (a.mag_.empty()) return 0;
   const bool negative = a.neg_ != b.neg_;

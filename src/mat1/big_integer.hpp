@@ -1,10 +1,11 @@
 #pragma once
-// Whole numbers of any length for the exact matrix routines of mat1 (mat1's own files
-// only). Sign and magnitude; the magnitude in 32-bit limbs, least significant first,
-// without leading zero limbs, so zero has no limbs and is never negative.
+// Whole numbers of any length for the exact matrix routines of mat1 and its exact
+// fractions (mat1/rational.hpp). Sign and magnitude; the magnitude in 32-bit limbs,
+// least significant first, without leading zero limbs, so zero has no limbs and is never
+// negative.
 //
-// Only what fraction-free elimination needs: products, differences, exact quotients, and
-// the quotient of two whole numbers rounded once to a double.
+// What fraction-free elimination and exact fractions need: sums, products, quotients with
+// remainder, and the quotient of two whole numbers rounded once to a double.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,9 @@ class BigInt {
 
   // a / b where b divides a. Pre: b != 0 (the remainder is dropped otherwise).
   friend BigInt exact_quotient(const BigInt& a, const BigInt& b);
+  // The quotient truncated towards 0 and the remainder, which has the sign of a (or is
+  // 0): a = q * b + r. Pre: b != 0.
+  friend void divmod(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r);
   // a / b rounded to the nearest double, ties to even, subnormals included: the quotient
   // is rounded once. Beyond the largest double it is an infinity of its sign; a quotient
   // that rounds to 0 keeps the sign of the exact one. Pre: b != 0.
@@ -55,5 +59,11 @@ class BigInt {
   static void multiply_add_small(Limbs& a, std::uint32_t factor, std::uint32_t addend);
   static BigInt signed_sum(bool neg_a, const Limbs& a, bool neg_b, const Limbs& b);
 };
+
+// Declared here too, so that they can be named (detail::to_double) where ordinary lookup
+// would not find the friends.
+BigInt exact_quotient(const BigInt& a, const BigInt& b);
+void divmod(const BigInt& a, const BigInt& b, BigInt& q, BigInt& r);
+double to_double(const BigInt& a, const BigInt& b);
 
 }  // namespace mat1::detail

@@ -28,6 +28,7 @@ const std::string kPrimzahlen = "<Right><Enter>";
 const std::string kPrimfz = "<Right><Down><Enter>";
 const std::string kGgt = "<Right><Down><Down><Enter>";
 const std::string kDezimal = "<Right><Down><Down><Down><Enter>";
+const std::string kGlei4 = "<Right><Down><Down><Down><Down><Down><Enter>";
 
 std::string area_row(const Screen& s, int row) { return stripped(s.text(row, 6, 73)); }
 
@@ -256,6 +257,75 @@ TEST(DezimalSteps, TheFractionIsExactReducedAndThatOfThePage) {
     // p / q = (whole (10^L - 1) + sign period) / ((10^L - 1) 10^k)
     EXPECT_TRUE(p * (ten_l - 1) * ten_k == q * (whole * (ten_l - 1) + sign * static_cast<Wide>(period))) << keys;
     EXPECT_EQ(std::gcd(static_cast<std::int64_t>(p < 0 ? -p : p), static_cast<std::int64_t>(q)), 1) << keys;
+  }
+}
+
+std::string coefficient_keys(const std::vector<long>& a) {  // a, b, c, d, e
+  std::string keys;
+  for (long c : a) keys += std::to_string(c) + "<Enter>";
+  return keys + "<PgDn>";
+}
+
+TEST(Glei4Steps, ReferencesOfTheBiquadraticAndTheCubic) {
+  expect_reference_screen(run_program(kGlei4 + coefficient_keys({1, 0, -5, 0, 4}) + "<F7>"),
+                          "steps/gleichung_x4_5x2_4.txt");
+  expect_reference_screen(run_program(kGlei4 + coefficient_keys({0, 1, 0, -1, 0}) + "<F7>"),
+                          "steps/gleichung_x3_x.txt");
+}
+
+// The product of (x - r) over the roots, times the factor, as a, b, c, d, e.
+std::vector<long> from_roots(const std::vector<long>& roots, long factor) {
+  std::vector<long> c{factor};  // highest power first
+  for (long r : roots) {
+    c.push_back(0);
+    for (std::size_t i = c.size() - 1; i > 0; --i) c[i] -= r * c[i - 1];
+  }
+  while (c.size() < 5) c.insert(c.begin(), 0);
+  return c;
+}
+
+TEST(Glei4Steps, TheSolutionSetIsThatOfThePageAndOfTheRoots) {
+  std::mt19937 random(4);
+  std::uniform_int_distribution<long> root(-6, 6), factor(1, 3);
+  for (int i = 0; i < 40; ++i) {
+    // Distinct whole roots, 1 to 4 of them; every fifth a biquadratic x^4 - (u + v)x^2 + uv
+    // with u, v squares.
+    std::vector<long> roots;
+    std::vector<long> a;
+    if (i % 5 == 4) {
+      const long u = 1 + i % 3, v = u + 1 + i % 2;
+      roots = {-v, -u, u, v};
+      a = {1, 0, -(u * u + v * v), 0, u * u * v * v};
+    } else {
+      const std::size_t count = 1 + static_cast<std::size_t>(i % 4);
+      while (roots.size() < count) {
+        const long r = root(random);
+        if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
+      }
+      a = from_roots(roots, (i % 3 == 0 ? -1 : 1) * factor(random));
+    }
+    std::sort(roots.begin(), roots.end());
+    std::string set = "Lösungsmenge  L = { ";
+    for (std::size_t k = 0; k < roots.size(); ++k)
+      set += (k > 0 ? ", " : "") + std::string(roots[k] < 0 ? "" : " ") + std::to_string(roots[k]) + " ";
+    set += " }";
+    const std::string keys = kGlei4 + coefficient_keys(a);
+    const Screen page = run_program(keys);
+    const Screen steps = run_program(keys + "<F7><End>");
+    EXPECT_EQ(area_row(page, 12), set) << keys;
+    EXPECT_EQ(last_step_line(steps), set) << keys;
+  }
+}
+
+TEST(Glei4Steps, QuadraticsWithIrrationalOrNoSolutionsEndAsThePage) {
+  std::mt19937 random(44);
+  std::uniform_int_distribution<long> c(-20, 20);
+  for (int i = 0; i < 30; ++i) {
+    std::vector<long> a{0, 0, c(random), c(random), c(random)};
+    if (a[2] == 0) a[2] = 1;
+    if (i % 4 == 0) a = {c(random) == 0 ? 1 : 2, 0, c(random), 0, c(random)};  // biquadratic
+    const std::string keys = kGlei4 + coefficient_keys(a);
+    EXPECT_EQ(last_step_line(run_program(keys + "<F7><End>")), area_row(run_program(keys), 12)) << keys;
   }
 }
 
