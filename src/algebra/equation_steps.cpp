@@ -73,7 +73,7 @@ void pq_formula(const Rational& a, const Rational& b, const Rational& c, std::st
     return;
   }
   if (d.is_zero()) {
-    lines.push_back("D = 0: eine (doppelte) Lösung  " + std::string(x) + " = -p/2 = " + half.text());
+    lines.push_back("D = 0: eine (doppelte) Lösung  "_cp437 + std::string(x) + " = -p/2 = " + half.text());
     roots.push_back(half.to_double());
     return;
   }

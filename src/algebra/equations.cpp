@@ -111,9 +111,11 @@ void lin_sys() {
         video.set_cursor(first + static_cast<int>(k), 1);
         runtime::Print() << lines[k];
       }
-      iolib::getkey();
+      iolib::getkey_with_steps([&] { return detail::linear_system_steps(m); });
     } else {
-      input::meldung(21, 6, "keine eindeutige Lösung "_cp437);
+      // F7 on the message shows the determinant D = 0 and what it means.
+      input::meldung(21, 6, "keine eindeutige Lösung "_cp437,
+                     [&] { iolib::getkey_with_steps([&] { return detail::linear_system_steps(m); }); });
     }
   }
 }

@@ -43,4 +43,10 @@ std::vector<std::string> decimal_steps(double x, double period);
 // writes it.
 std::vector<std::string> quartic_steps(const runtime::NumArray& k, const runtime::NumArray& found);
 
+// The n x (n + 1) system (coefficients, right-hand side last) by Cramer's rule in exact
+// fractions of the numbers as typed: D and every D_i (Sarrus for n <= 3, elimination to a
+// triangle beyond), x_i = D_i / D, and the solution as the page writes it; for D = 0
+// what that means, ending in "keine eindeutige Lösung".
+std::vector<std::string> linear_system_steps(const runtime::NumArray& system);
+
 }  // namespace algebra::detail

@@ -2,6 +2,7 @@
 
 #include "input/field_display.hpp"
 
+#include <functional>
 #include <string>
 
 #include "iolib/cell_area.hpp"
@@ -71,6 +72,10 @@ void clrline(int first, int last) {
 }
 
 void meldung(int row, int column, std::string_view message) {
+  meldung(row, column, message, [] { iolib::getkey(); });
+}
+
+void meldung(int row, int column, std::string_view message, const std::function<void()>& read_key) {
   const int w = static_cast<int>(message.size()) + 2;
   // In the graphics mode the pixels are kept as well, so the box leaves no trace there.
   const iolib::CellArea under = iolib::keep_cells(column, column + w, row - 1, row + 1);
@@ -79,7 +84,7 @@ void meldung(int row, int column, std::string_view message) {
   iolib::disp(row, column, " " + std::string(message) + " ", "i");
   iolib::disp(row + 1, column, blanks, "i");
   try {
-    iolib::getkey();
+    read_key();
   } catch (const runtime::Error&) {
     iolib::show_cells(under);  // ESC leaves the paragraph with the box gone
     throw;

@@ -5,6 +5,7 @@
 // last "#"; the text before it is the lead text, the text after it the trailing text.
 // Texts are code page 437 byte strings.
 
+#include <functional>
 #include <string_view>
 
 namespace input {
@@ -26,5 +27,7 @@ void clrline(int first, int last);
 // edges on the rows above and below; waits for a key through getkey (the global keys
 // act, ESC leaves with 666) and puts back what it covered, also when ESC leaves.
 void meldung(int row, int column, std::string_view message);
+// The same, the key read by read_key (a key with worked steps, for one).
+void meldung(int row, int column, std::string_view message, const std::function<void()>& read_key);
 
 }  // namespace input

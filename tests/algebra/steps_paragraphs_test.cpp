@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <gmpxx.h>
+
+#include "algebra/steps.hpp"
+#include "iolib/number_format.hpp"
+#include "platform/cp437.hpp"
+#include "runtime/array.hpp"
 #include "support/headless_run.hpp"
 #include "support/reference_screen.hpp"
 #include "support/screen_text.hpp"
@@ -28,6 +34,7 @@ const std::string kPrimzahlen = "<Right><Enter>";
 const std::string kPrimfz = "<Right><Down><Enter>";
 const std::string kGgt = "<Right><Down><Down><Enter>";
 const std::string kDezimal = "<Right><Down><Down><Down><Enter>";
+const std::string kLinSys = "<Right><Down><Down><Down><Down><Enter>";
 const std::string kGlei4 = "<Right><Down><Down><Down><Down><Down><Enter>";
 
 std::string area_row(const Screen& s, int row) { return stripped(s.text(row, 6, 73)); }
@@ -326,6 +333,105 @@ TEST(Glei4Steps, QuadraticsWithIrrationalOrNoSolutionsEndAsThePage) {
     if (i % 4 == 0) a = {c(random) == 0 ? 1 : 2, 0, c(random), 0, c(random)};  // biquadratic
     const std::string keys = kGlei4 + coefficient_keys(a);
     EXPECT_EQ(last_step_line(run_program(keys + "<F7><End>")), area_row(run_program(keys), 12)) << keys;
+  }
+}
+
+std::string system_keys(const std::vector<std::vector<std::string>>& rows) {
+  std::string keys = std::to_string(rows.size());
+  for (const auto& row : rows)
+    for (const std::string& v : row) keys += "<Enter>" + v;
+  return keys + "<PgDn>";
+}
+
+TEST(LinSysSteps, ReferenceOfTheThreeByThreeSystem) {
+  const std::string keys =
+      kLinSys + system_keys({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}}) + "<F7>";
+  expect_reference_screen(run_program(keys), "steps/lgs_3x3_seite1.txt");
+  expect_reference_screen(run_program(keys + "<End>"), "steps/lgs_3x3_ende.txt");
+}
+
+TEST(LinSysSteps, ASingularSystemShowsDIs0FromTheMessage) {
+  const std::string keys = kLinSys + system_keys({{"1", "2", "3"}, {"2", "4", "5"}});
+  const Screen message = run_program(keys);
+  EXPECT_EQ(message.text(21, 7, 23), "keine eindeutige Lösung");
+  const Screen steps = run_program(keys + "<F7>");
+  EXPECT_EQ(area_row(steps, 13), "= 0");
+  EXPECT_EQ(last_step_line(steps), "keine eindeutige Lösung");
+  // Any key: the message again, as it stood.
+  EXPECT_EQ(run_program(keys + "<F7>x").rows, message.rows);
+}
+
+// The solution by Gauss-Jordan elimination in GMP's fractions.
+std::vector<mpq_class> gmp_solution(std::vector<std::vector<mpq_class>> m) {
+  const std::size_t n = m.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t p = k;
+    while (m[p][k] == 0) ++p;
+    std::swap(m[p], m[k]);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == k || m[i][k] == 0) continue;
+      const mpq_class f = m[i][k] / m[k][k];
+      for (std::size_t j = k; j <= n; ++j) m[i][j] -= f * m[k][j];
+    }
+  }
+  std::vector<mpq_class> x;
+  for (std::size_t i = 0; i < n; ++i) x.push_back(m[i][n] / m[i][i]);
+  return x;
+}
+
+TEST(LinSysSteps, TheSolutionIsExactAndThatOfThePage) {
+  std::mt19937 random(1229);
+  std::uniform_int_distribution<int> entry(-20, 20);
+  for (int t = 0; t < 24; ++t) {
+    const int n = 1 + t % 6;
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(n));
+    std::vector<std::vector<mpq_class>> exact(static_cast<std::size_t>(n));
+    runtime::NumArray m({1, n}, {1, n + 1});
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j <= n; ++j) {
+        // Every third entry a decimal with one place.
+        const int v = entry(random);
+        const bool tenth = (i + j + t) % 3 == 0;
+        const std::string text = tenth ? iolib::xstr_s(v / 10.0) : std::to_string(v);
+        rows[static_cast<std::size_t>(i)].push_back(text);
+        exact[static_cast<std::size_t>(i)].push_back(tenth ? mpq_class(v, 10) : mpq_class(v));
+        exact[static_cast<std::size_t>(i)].back().canonicalize();
+        m(i + 1, j + 1) = tenth ? v / 10.0 : v;
+      }
+    const std::vector<std::string> steps = algebra::detail::linear_system_steps(m);
+    // The page's solution rows, joined as one line.
+    const Screen page = run_program(kLinSys + system_keys(rows));
+    std::string shown;
+    for (int row = 20; row <= 22; ++row)
+      if (!area_row(page, row).empty()) shown += (shown.empty() ? "" : " ") + area_row(page, row);
+    bool singular = false;
+    mpz_class det_sign;
+    {
+      // Singular where the rank falls short: GMP's elimination finds no pivot.
+      auto copy = exact;
+      for (std::size_t k = 0; k < copy.size() && !singular; ++k) {
+        std::size_t p = k;
+        while (p < copy.size() && copy[p][k] == 0) ++p;
+        if (p == copy.size()) singular = true;
+        else {
+          std::swap(copy[p], copy[k]);
+          for (std::size_t i = k + 1; i < copy.size(); ++i) {
+            const mpq_class f = copy[i][k] / copy[k][k];
+            for (std::size_t j = k; j < copy.size(); ++j) copy[i][j] -= f * copy[k][j];
+          }
+        }
+      }
+    }
+    if (singular) {
+      EXPECT_EQ(steps.back(), "keine eindeutige L\x94sung") << t;
+      continue;
+    }
+    std::string expected = "L\x94sungsvektor  x = ( ";
+    const std::vector<mpq_class> x = gmp_solution(exact);
+    for (std::size_t k = 0; k < x.size(); ++k)
+      expected += iolib::xstr_s(x[k].get_d()) + (k + 1 < x.size() ? ", " : " )");
+    EXPECT_EQ(steps.back(), expected) << t;
+    EXPECT_EQ(platform::cp437::to_utf8(steps.back()), shown) << t;
   }
 }
 
