@@ -1,0 +1,47 @@
+#pragma once
+// The drawing pieces every function graph of the ANALYSIS folder is made with: the range
+// page and the curve sampler. They work on the folder state of analysis/state.hpp.
+//
+// Contract for the paragraphs that draw:
+// - range(record, title, key) shows the range page under the title and runs its mask on
+//   the six entries of a range record (x from, x to, y from, y to, scale code,
+//   resolution), refusing scale codes above 3 (the mask stays until the code is 0-3 or
+//   the page is left with PgUp). On the way out state().scale and state().resolution
+//   take entries 5 and 6 of the record, and key is the key that left the page.
+// - plotabl(order, term, p, style) draws one curve of the term on the canvas of the
+//   coordinate system drawn last (grid::grid). The letter k (either case) stands for the
+//   family parameter, which is evaluated as the formula variable y = p. Order 0 draws the
+//   term, 1 and 2 its first and second derivative (mat1::abl1 / abl2, which evaluate with
+//   y = 0). The curve is sampled N = min(hp/8 · 2^r, hp) times across the canvas's x
+//   range (hp its width in pixels, r the current resolution), geometrically when the
+//   current scale is above 1; state().samples becomes N. Undefined points leave gaps,
+//   and neighbours whose values differ by 10^6 or more are not joined. A term that does
+//   not compile draws nothing. The keyboard is polled between samples: ESC raises 666
+//   at once. It compiles the term, so the previously compiled formula is gone.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "runtime/array.hpp"
+
+namespace analysis::detail {
+
+// Appended to a prompt: a left-aligned term field 49 positions wide taking up to 48
+// characters.
+inline const std::string kTermField = " = <" + std::string(48, '#');
+
+// The range page (see above).
+void range(runtime::NumArray& record, std::string_view title, int& key);
+
+// The curve sampler (see above).
+void plotabl(int order, std::string_view term, double p, double style);
+// Its sampling without the drawing: visit(x, defined, value) for each sample in turn,
+// with the same compilation, canvas, sample count, cutflag and keyboard polls.
+using SampleVisitor = std::function<void(double x, bool defined, double value)>;
+void sample_curve(int order, std::string_view term, double p, const SampleVisitor& visit);
+
+// Hands a waiting key to iolib::getkey (ESC raises 666 there); nothing when none waits.
+void poll_keyboard();
+
+}  // namespace analysis::detail
