@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr std::array kValues = {3.14159265358979, 42.0, -0.5, 1234.5678, 0.0025, -17.25, 99.999, 0.0};
+constexpr std::array kValues = {3.14159265358979, 42.0,   -0.5,   1234.5678,
+                                0.0025,           -17.25, 99.999, 0.0};
 
 template <typename F>
 void each_value(benchmark::State& state, F&& f) {

@@ -104,10 +104,13 @@ void peer(benchmark::State& state, const Term& term) {
 
 const bool kRegistered = [] {
   for (const Term& term : terms()) {
-    const std::string name = "formula/" + (term.name.size() > 40 ? std::string("polynomial30") : term.name);
-    benchmark::RegisterBenchmark((name + "/ours").c_str(), ours, term)->Unit(benchmark::kNanosecond);
+    const std::string name =
+        "formula/" + (term.name.size() > 40 ? std::string("polynomial30") : term.name);
+    benchmark::RegisterBenchmark((name + "/ours").c_str(), ours, term)
+        ->Unit(benchmark::kNanosecond);
 #ifdef RECHNIKA_HAVE_MUPARSER
-    benchmark::RegisterBenchmark((name + "/muParser").c_str(), peer, term)->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark((name + "/muParser").c_str(), peer, term)
+        ->Unit(benchmark::kNanosecond);
 #endif
   }
   return true;

@@ -24,7 +24,9 @@ void BM_Dreiecke2Sss(benchmark::State& state) {
   const geo1::detail::GivenTriangle sss{{3, 4, 5}, {0, 0, 0}};
   for (auto _ : state) {
     const geo1::detail::TriangleSolutions s = geo1::detail::dreieck(sss, 3);
+    // clang-format off
     geo1::detail::plotdreieck(s.first, "Dreiecke aus drei Gr\x94\xE1" "en");
+    // clang-format on
     benchmark::DoNotOptimize(platform::pc().video.frame().data());
   }
 }

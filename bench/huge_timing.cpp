@@ -33,7 +33,8 @@ double median_ms(const std::function<void()>& op) {
   for (;;) {
     const auto t0 = Clock::now();
     for (int i = 0; i < reps; ++i) op();
-    if (std::chrono::duration<double, std::milli>(Clock::now() - t0).count() > 20 || reps > 1 << 20) break;
+    if (std::chrono::duration<double, std::milli>(Clock::now() - t0).count() > 20 || reps > 1 << 20)
+      break;
     reps *= 2;
   }
   std::vector<double> rounds;
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
   }
   initialize();
   decimals(60);
-  const std::string a = in_s("1234567.8901234567890123456789"), b = in_s("3.1415926535897932384626");
+  const std::string a = in_s("1234567.8901234567890123456789"),
+                    b = in_s("3.1415926535897932384626");
   const std::string x07 = in_s("0.7"), x25 = in_s("2.5"), x12 = in_s("1.2345"), two = two_s();
   const std::string m1 = in_s(operand(1)), m2 = in_s(operand(2));
   std::string sink;
@@ -68,10 +70,11 @@ int main(int argc, char** argv) {
   if (c == "exp60") op = [&] { sink = exp_s(x12); };
   if (c == "log60") op = [&] { sink = log_s(x25); };
   if (c == "sin60") op = [&] { sink = sin_s(x07); };
-  if (c == "fact500") op = [&] {
-    sink = one_s();
-    for (int i = 2; i <= 500; ++i) sink = prod2_s(sink, i);
-  };
+  if (c == "fact500")
+    op = [&] {
+      sink = one_s();
+      for (int i = 2; i <= 500; ++i) sink = prod2_s(sink, i);
+    };
   if (c == "pow2_100000") op = [&] { sink = pwr2_s(two, 100000); };
   if (c == "mul10000") op = [&] { sink = prod_s(m1, m2); };
   if (!op) return 2;

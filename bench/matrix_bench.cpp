@@ -69,7 +69,8 @@ void gmp(benchmark::State& state, int n, int k, int digits, int places, bool wid
     }
     std::vector<double> x;
     for (std::size_t i = 0; i < un; ++i)
-      for (std::size_t j = un; j < a[i].size(); ++j) x.push_back(mpq_class(a[i][j] / a[i][i]).get_d());
+      for (std::size_t j = un; j < a[i].size(); ++j)
+        x.push_back(mpq_class(a[i][j] / a[i][i]).get_d());
     benchmark::DoNotOptimize(x.data());
   }
 }
@@ -81,9 +82,11 @@ void gmp_fraction_free(benchmark::State& state, int n, int k, int digits, int pl
   std::vector<std::vector<mpz_class>> whole;
   for (const auto& row : s.exact) {
     mpz_class common = 1;
-    for (const mpq_class& v : row) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), v.get_den().get_mpz_t());
+    for (const mpq_class& v : row)
+      mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), v.get_den().get_mpz_t());
     whole.emplace_back();
-    for (const mpq_class& v : row) whole.back().push_back(mpz_class(v.get_num() * (common / v.get_den())));
+    for (const mpq_class& v : row)
+      whole.back().push_back(mpz_class(v.get_num() * (common / v.get_den())));
   }
   for (auto _ : state) {
     auto a = whole;
@@ -105,7 +108,8 @@ void gmp_fraction_free(benchmark::State& state, int n, int k, int digits, int pl
     }
     std::vector<double> x;
     for (std::size_t i = 0; i < un; ++i)
-      for (std::size_t j = un; j < a[i].size(); ++j) x.push_back(mpq_class(a[i][j], previous).get_d());
+      for (std::size_t j = un; j < a[i].size(); ++j)
+        x.push_back(mpq_class(a[i][j], previous).get_d());
     benchmark::DoNotOptimize(x.data());
   }
 }
@@ -136,13 +140,18 @@ void floating(benchmark::State& state, int n, int k, int digits, int places, boo
 
 BENCHMARK_CAPTURE(ours, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/ours");
 BENCHMARK_CAPTURE(gmp, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/gmp-mpq");
-BENCHMARK_CAPTURE(gmp_fraction_free, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/gmp-mpz-fraction-free");
+BENCHMARK_CAPTURE(gmp_fraction_free, lgs9, 9, 1, 6, 2, false)
+    ->Name("matrix/solve-9x9-typed/gmp-mpz-fraction-free");
 BENCHMARK_CAPTURE(floating, lgs9, 9, 1, 6, 2, false)->Name("matrix/solve-9x9-typed/double");
-BENCHMARK_CAPTURE(ours, inverse10, 10, 10, 15, 8, false)->Name("matrix/inverse-10x10-15digits/ours");
-BENCHMARK_CAPTURE(gmp, inverse10, 10, 10, 15, 8, false)->Name("matrix/inverse-10x10-15digits/gmp-mpq");
-BENCHMARK_CAPTURE(gmp_fraction_free, inverse10, 10, 10, 15, 8, false)->Name("matrix/inverse-10x10-15digits/gmp-mpz-fraction-free");
+BENCHMARK_CAPTURE(ours, inverse10, 10, 10, 15, 8, false)
+    ->Name("matrix/inverse-10x10-15digits/ours");
+BENCHMARK_CAPTURE(gmp, inverse10, 10, 10, 15, 8, false)
+    ->Name("matrix/inverse-10x10-15digits/gmp-mpq");
+BENCHMARK_CAPTURE(gmp_fraction_free, inverse10, 10, 10, 15, 8, false)
+    ->Name("matrix/inverse-10x10-15digits/gmp-mpz-fraction-free");
 BENCHMARK_CAPTURE(ours, wide, 9, 1, 15, 8, true)->Name("matrix/solve-9x9-widest-rows/ours");
 BENCHMARK_CAPTURE(gmp, wide, 9, 1, 15, 8, true)->Name("matrix/solve-9x9-widest-rows/gmp-mpq");
-BENCHMARK_CAPTURE(gmp_fraction_free, wide, 9, 1, 15, 8, true)->Name("matrix/solve-9x9-widest-rows/gmp-mpz-fraction-free");
+BENCHMARK_CAPTURE(gmp_fraction_free, wide, 9, 1, 15, 8, true)
+    ->Name("matrix/solve-9x9-widest-rows/gmp-mpz-fraction-free");
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "algebra/algebra.hpp"
 #include "algebra/divisors.hpp"
 #include "frontend/headless/headless_driver.hpp"
-#include "iolib/iolib.hpp"
 #include "frontend/headless/key_script.hpp"
+#include "iolib/iolib.hpp"
 #include "mat1/mat1.hpp"
 #include "platform/machine.hpp"
 #include "shell/main_program.hpp"
@@ -26,7 +26,8 @@ void teiler_case(benchmark::State& state, double n) {
 // Found by the table walk, by Miller-Rabin, and by rho on two factors of similar size.
 BENCHMARK_CAPTURE(teiler_case, table, 9973.0 * 9973.0)->Name("primes/teiler-9973^2/ours");
 BENCHMARK_CAPTURE(teiler_case, prime, 999999999999989.0)->Name("primes/teiler-prime-1e15/ours");
-BENCHMARK_CAPTURE(teiler_case, semiprime, 31622743.0 * 31622777.0)->Name("primes/teiler-semiprime-1e15/ours");
+BENCHMARK_CAPTURE(teiler_case, semiprime, 31622743.0 * 31622777.0)
+    ->Name("primes/teiler-semiprime-1e15/ours");
 
 // The divisor set of a 15-digit number with 26880 divisors: factorisation, the set, and
 // its printing into window 1 of the result page, scrolling as it fills.
@@ -45,11 +46,14 @@ void divisor_set_alone(benchmark::State& state) {
   mat1::initialize();
   for (auto _ : state) benchmark::DoNotOptimize(algebra::detail::divisor_set(866421317361600));
 }
-BENCHMARK(divisor_set_alone)->Name("primes/teilermenge-15-digits-set-only/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(divisor_set_alone)
+    ->Name("primes/teilermenge-15-digits-set-only/ours")
+    ->Unit(benchmark::kMillisecond);
 
 void listing(benchmark::State& state) {
   for (auto _ : state) {
-    auto script = frontend::headless::parse_key_script("<Right><Enter>100000000000000<Tab>100000001000000<PgDn>");
+    auto script = frontend::headless::parse_key_script(
+        "<Right><Enter>100000000000000<Tab>100000001000000<PgDn>");
     frontend::headless::HeadlessDriver driver(std::move(script.groups));
     platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
     pc.driver = &driver;
@@ -61,6 +65,9 @@ void listing(benchmark::State& state) {
     pc.driver = nullptr;
   }
 }
-BENCHMARK(listing)->Name("primes/list-1e14+1e6-in-process/ours")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(listing)
+    ->Name("primes/list-1e14+1e6-in-process/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -56,7 +56,8 @@ int repetitions(const std::vector<double>& list) {
     const auto t0 = Clock::now();
     for (int i = 0; i < reps; ++i)
       for (double n : list) sink = factorise(n);
-    if (std::chrono::duration<double, std::milli>(Clock::now() - t0).count() > 5 || reps > 1 << 20) return reps;
+    if (std::chrono::duration<double, std::milli>(Clock::now() - t0).count() > 5 || reps > 1 << 20)
+      return reps;
     reps *= 2;
   }
 }

@@ -3,9 +3,9 @@
 //   median_ms=<median wall time> peak_kb=<largest peak resident set size>
 // so that bench/compare can quote whole-process start-up figures.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -23,7 +23,9 @@ platform::Video& full_text_screen(platform::Adapter adapter) {
     for (int col = 1; col <= platform::kColumns; ++col)
       v.text().put(row, col,
                    {static_cast<std::uint8_t>(32 + (row * 80 + col) % 224),
-                    static_cast<std::uint8_t>(row % 4 == 0 ? 0x1E : row % 4 == 1 ? 0x70 : 0x0E)});
+                    static_cast<std::uint8_t>(row % 4 == 0   ? 0x1E
+                                              : row % 4 == 1 ? 0x70
+                                                             : 0x0E)});
   v.set_cursor(12, 40);
   v.show_cursor(true);
   return v;
@@ -48,17 +50,22 @@ void BM_RenderTextScreen(benchmark::State& state, platform::Adapter adapter) {
   for (auto _ : state) benchmark::DoNotOptimize(platform::render_screen(v));
 }
 BENCHMARK_CAPTURE(BM_RenderTextScreen, ega, platform::Adapter::ega)
-    ->Name("render/text-screen-ega")->Unit(benchmark::kMicrosecond);
+    ->Name("render/text-screen-ega")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RenderTextScreen, cga, platform::Adapter::cga)
-    ->Name("render/text-screen-cga")->Unit(benchmark::kMicrosecond);
+    ->Name("render/text-screen-cga")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RenderTextScreen, hercules, platform::Adapter::hercules)
-    ->Name("render/text-screen-hercules")->Unit(benchmark::kMicrosecond);
+    ->Name("render/text-screen-hercules")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RenderGraphicsScreen(benchmark::State& state) {
   const platform::Video& v = graphics_page();
   for (auto _ : state) benchmark::DoNotOptimize(platform::render_screen(v));
 }
-BENCHMARK(BM_RenderGraphicsScreen)->Name("render/graphics-screen-ega")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderGraphicsScreen)
+    ->Name("render/graphics-screen-ega")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WritePng(benchmark::State& state) {
   const platform::Image image = platform::render_screen(full_text_screen(platform::Adapter::ega));

@@ -39,6 +39,7 @@ class MenuSnapshots : public platform::Driver {
 };
 
 const std::vector<CellGrid>& menu_grids() {
+  // clang-format off
   static const std::vector<CellGrid> grids = [] {
     MenuSnapshots snapshots;
     platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
@@ -50,6 +51,7 @@ const std::vector<CellGrid>& menu_grids() {
     pc.driver = nullptr;
     return snapshots.grids;
   }();
+  // clang-format on
   return grids;
 }
 
@@ -95,9 +97,11 @@ class CalculatorSnapshots : public platform::Driver {
   std::vector<CellGrid> grids;
 
  private:
+  // clang-format off
   static constexpr int kKeys[] = {platform::key::right, platform::key::down, platform::key::down,
                                   platform::key::down,  platform::key::down, platform::key::down,
                                   platform::key::down,  platform::key::enter, '1', '2'};
+  // clang-format on
   std::size_t next_ = 0;
 };
 
@@ -143,7 +147,8 @@ GraphicsPage plot_page() {
   im.pixels.assign(640 * 350, 0);
   for (std::size_t i = 0; i < 16; ++i) im.colours[i] = platform::ega_palette()[i];
   auto set = [&](int x, int y, std::uint8_t c) {
-    if (x >= 0 && x < 640 && y >= 0 && y < 350) im.pixels[static_cast<std::size_t>(y * 640 + x)] = c;
+    if (x >= 0 && x < 640 && y >= 0 && y < 350)
+      im.pixels[static_cast<std::size_t>(y * 640 + x)] = c;
   };
   for (int x = 0; x < 640; ++x) {
     set(x, 0, 15);
@@ -161,8 +166,12 @@ GraphicsPage plot_page() {
   for (int x = 0; x < 640; ++x) {
     int y1 = 175 - static_cast<int>(120 * std::sin(x / 50.0));
     int y2 = 175 - static_cast<int>(0.0008 * (x - 320) * (x - 320)) + 60;
-    for (int y = std::min(y1, last1 < 0 ? y1 : last1); y <= std::max(y1, last1 < 0 ? y1 : last1); ++y) set(x, y, 14);
-    for (int y = std::min(y2, last2 < 0 ? y2 : last2); y <= std::max(y2, last2 < 0 ? y2 : last2); ++y) set(x, y, 12);
+    for (int y = std::min(y1, last1 < 0 ? y1 : last1); y <= std::max(y1, last1 < 0 ? y1 : last1);
+         ++y)
+      set(x, y, 14);
+    for (int y = std::min(y2, last2 < 0 ? y2 : last2); y <= std::max(y2, last2 < 0 ? y2 : last2);
+         ++y)
+      set(x, y, 12);
     last1 = y1;
     last2 = y2;
   }
@@ -198,7 +207,9 @@ void BM_TerminalSixelPageResampled(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(out.size());
 }
-BENCHMARK(BM_TerminalSixelPageResampled)->Name("terminal/sixel-page-640x480")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalSixelPageResampled)
+    ->Name("terminal/sixel-page-640x480")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TerminalKittyPage(benchmark::State& state) {
   const GraphicsPage page = plot_page();

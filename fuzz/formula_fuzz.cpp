@@ -37,9 +37,7 @@ Result evaluate(double x, double y, double z) {
   return e;
 }
 
-bool same(const Result& a, const Result& b) {
-  return a.ok == b.ok && (a.ok == 0 || a.r == b.r);
-}
+bool same(const Result& a, const Result& b) { return a.ok == b.ok && (a.ok == 0 || a.r == b.r); }
 
 }  // namespace
 

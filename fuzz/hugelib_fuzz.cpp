@@ -12,7 +12,9 @@
 
 namespace {
 
-bool allowed(int number) { return (number >= 100 && number <= 280) || number == runtime::kDivisionByZero; }
+bool allowed(int number) {
+  return (number >= 100 && number <= 280) || number == runtime::kDivisionByZero;
+}
 
 template <typename F>
 void guarded(F f) {

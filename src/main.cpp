@@ -102,12 +102,14 @@ Options parse(int argc, char** argv) {
     }
     auto take_value = [&]() -> std::string {
       if (inline_value) return std::string(value);
-      if (i + 1 >= args.size()) throw UsageError{"die Option " + std::string(arg) + " braucht einen Wert"};
+      if (i + 1 >= args.size())
+        throw UsageError{"die Option " + std::string(arg) + " braucht einen Wert"};
       return std::string(args[++i]);
     };
     auto take_path = [&](std::optional<std::string>& into) {
       into = take_value();
-      if (into->empty()) throw UsageError{"die Option " + std::string(arg) + " braucht einen Dateinamen"};
+      if (into->empty())
+        throw UsageError{"die Option " + std::string(arg) + " braucht einen Dateinamen"};
     };
     auto no_value = [&] {
       if (inline_value) throw UsageError{"die Option " + std::string(arg) + " nimmt keinen Wert"};
@@ -152,7 +154,8 @@ Options parse(int argc, char** argv) {
   }
   const bool headless_only = o.keys || o.keys_file || o.screen || o.attrs || o.png || o.picture;
   if (headless_only && !o.headless)
-    throw UsageError{"--keys, --keys-file, --screen, --attrs, --png und --picture gehen nur mit --headless"};
+    throw UsageError{
+        "--keys, --keys-file, --screen, --attrs, --png und --picture gehen nur mit --headless"};
   if (o.keys && o.keys_file) throw UsageError{"entweder --keys oder --keys-file"};
   if (o.headless && o.window) throw UsageError{"entweder --headless oder --window"};
   return o;
@@ -165,7 +168,8 @@ std::string command_word(std::string_view command) {
   const std::size_t begin = command.find_first_not_of(" \t");
   if (begin == std::string_view::npos) return {};
   const std::size_t end = command.find_first_of(" \t", begin);
-  const std::string_view word = command.substr(begin, end == std::string_view::npos ? end : end - begin);
+  const std::string_view word =
+      command.substr(begin, end == std::string_view::npos ? end : end - begin);
   if (word.find_first_of("'\"\\$`;&|()<>*?[]{}~=#!") != std::string_view::npos) return {};
   return std::string(word);
 }
@@ -180,8 +184,8 @@ bool shell_finds(const std::string& word) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, "/bin/sh", &actions, nullptr,
-                                    const_cast<char* const*>(argv), environ);
+  const int spawned =
+      ::posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return true;  // no shell to ask: the printer will find out itself
   int status = 0;
@@ -214,8 +218,8 @@ void check_files(const Options& o) {
 // just past the limit.
 std::string read_keys_file(const std::string& path) {
   auto refuse = [&](int error_number) {
-    return UsageError{"kann das Tastenskript " + path + " nicht lesen: " +
-                      frontend::headless::file_error_text(error_number)};
+    return UsageError{"kann das Tastenskript " + path +
+                      " nicht lesen: " + frontend::headless::file_error_text(error_number)};
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw refuse(errno);
@@ -227,7 +231,8 @@ std::string read_keys_file(const std::string& path) {
   std::string text;
   std::size_t used = 0;
   for (;;) {
-    if (used == text.size()) text.resize(std::min(kMaxKeyScript + 1, std::max<std::size_t>(4096, used * 2)));
+    if (used == text.size())
+      text.resize(std::min(kMaxKeyScript + 1, std::max<std::size_t>(4096, used * 2)));
     const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -239,7 +244,8 @@ std::string read_keys_file(const std::string& path) {
     used += static_cast<std::size_t>(n);
     if (used > kMaxKeyScript) {
       ::close(fd);
-      throw UsageError{"das Tastenskript " + path + " ist länger als 16 MB; so viele Tasten tippt niemand"};
+      throw UsageError{"das Tastenskript " + path +
+                       " ist länger als 16 MB; so viele Tasten tippt niemand"};
     }
   }
   ::close(fd);
@@ -299,7 +305,8 @@ int write_dumps(const Options& o) {
 std::unique_ptr<platform::Driver> open_window(platform::Adapter adapter, std::string& error) {
   char self[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./rechnika");
+  std::string dir =
+      n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./rechnika");
   dir.resize(dir.rfind('/') + 1);
   const std::string path = dir + "rechnika-window.so";
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -322,8 +329,8 @@ std::unique_ptr<platform::Driver> open_front_end(const Options& o) {
   std::string error;
   std::unique_ptr<platform::Driver> driver;
   if (o.headless) {
-    frontend::headless::ParsedScript parsed =
-        frontend::headless::parse_key_script(o.keys_file ? read_keys_file(*o.keys_file) : o.keys.value_or(""));
+    frontend::headless::ParsedScript parsed = frontend::headless::parse_key_script(
+        o.keys_file ? read_keys_file(*o.keys_file) : o.keys.value_or(""));
     if (!parsed.error.empty()) throw UsageError{parsed.error};
     return std::make_unique<frontend::headless::HeadlessDriver>(std::move(parsed.groups));
   }
@@ -382,8 +389,11 @@ int main(int argc, char** argv) {
   if (options.headless) {
     const int sig = frontend::headless::ending_signal();
     if (sig == 0) {
-      const auto left = static_cast<const frontend::headless::HeadlessDriver&>(*driver).keys_left(pc);
-      if (left > 0) std::cerr << "rechnika: " << left << (left == 1 ? " Taste" : " Tasten") << " nicht verwendet\n";
+      const auto left =
+          static_cast<const frontend::headless::HeadlessDriver&>(*driver).keys_left(pc);
+      if (left > 0)
+        std::cerr << "rechnika: " << left << (left == 1 ? " Taste" : " Tasten")
+                  << " nicht verwendet\n";
     }
     const int dump_status = write_dumps(options);
     if (sig != 0) end_by_signal(sig);

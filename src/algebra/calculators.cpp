@@ -52,9 +52,7 @@ void scrollen(std::string& x, std::string& y, std::string& z, std::string& t, in
       y = x;
       break;
     case 'X':
-    case 'x':
-      std::swap(x, y);
-      break;
+    case 'x': std::swap(x, y); break;
     case key::up: {
       std::string old_t = std::move(t);
       t = std::move(z);
@@ -71,22 +69,24 @@ void scrollen(std::string& x, std::string& y, std::string& z, std::string& t, in
       t = std::move(old_x);
       break;
     }
-    default:
-      runtime::raise(kNoStackKey, "");
+    default: runtime::raise(kNoStackKey, "");
   }
 }
 
 void rechner() {
   const std::string kept = iolib::textkeep(2, 79, 1, 25);
   iolib::text("UPN-Rechner", 1);
-  for (const char* line : kHelpLines) runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
+  for (const char* line : kHelpLines)
+    runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
   iolib::getkey();
   iolib::textshow(kept, 2, 1);
 }
 
 namespace detail {
 
-bool scrolls(int k) { return k == key::enter || k == 'X' || k == 'x' || k == key::up || k == key::down; }
+bool scrolls(int k) {
+  return k == key::enter || k == 'X' || k == 'x' || k == key::up || k == key::down;
+}
 
 void drop(Stack& s, std::string result) {
   s.x = std::move(result);

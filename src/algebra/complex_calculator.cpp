@@ -31,8 +31,8 @@ std::string number(double v) { return iolib::format_text(kImage, iolib::xstr_s(v
 // The line of a register: its modulus, real and imaginary part.
 std::string c_zahl_s(std::string_view name, std::string_view v) {
   const std::string n(name);
-  std::string line = "│"_cp437 + n + "│="_cp437 + number(cabs(v)) + "  Real(" + n + ")=" + number(real(v)) + " Im(" + n +
-                     ")=" + number(imag(v));
+  std::string line = "│"_cp437 + n + "│="_cp437 + number(cabs(v)) + "  Real(" + n +
+                     ")=" + number(real(v)) + " Im(" + n + ")=" + number(imag(v));
   if (line.find('*') != std::string::npos) runtime::raise(kOverflowError, "Overflow.");
   return line;
 }
@@ -57,7 +57,8 @@ void tr_cmplx() {
       .edit =
           [&] {
             double re = real(s.x), im = imag(s.x);
-            const int k = side == 0 ? input::getreal(15, 37, kImage, re, "n-op") : input::getreal(15, 59, kImage, im, "n-op");
+            const int k = side == 0 ? input::getreal(15, 37, kImage, re, "n-op")
+                                    : input::getreal(15, 59, kImage, im, "n-op");
             s.x = comp_s(re, im);
             return k;
           },
@@ -75,7 +76,9 @@ void tr_cmplx() {
               case '+': detail::drop(s, csum_s(x, y)); break;
               case '-': detail::drop(s, cdif_s(y, x)); break;
               case '*':
-                detail::drop(s, x_real ? cprod2_s(y, real(x)) : imag(y) == 0 ? cprod2_s(x, real(y)) : cprod_s(x, y));
+                detail::drop(s, x_real         ? cprod2_s(y, real(x))
+                                : imag(y) == 0 ? cprod2_s(x, real(y))
+                                               : cprod_s(x, y));
                 break;
               case '/': detail::drop(s, x_real ? cquot2_s(y, real(x)) : cquot_s(y, x)); break;
               case '^': detail::drop(s, x_real ? cpwr2_s(y, real(x)) : cpwr_s(y, x)); break;
@@ -91,7 +94,10 @@ void tr_cmplx() {
               default: break;
             }
           },
-      .show_error = [&](const std::string& text) { iolib::disp(15, 8, iolib::format_text(kErrorImage, text), "i"); },
+      .show_error =
+          [&](const std::string& text) {
+            iolib::disp(15, 8, iolib::format_text(kErrorImage, text), "i");
+          },
   };
   detail::run(c);
 }

@@ -63,8 +63,10 @@ std::vector<std::uint64_t> divisor_set(std::uint64_t n) {
 std::vector<std::string> gcd_steps(double a, double b) {
   const std::string dot = platform::cp437::from_utf8(" · ");
   auto text = [](std::uint64_t v) { return std::to_string(v); };
-  const auto ua = static_cast<std::uint64_t>(std::fabs(a)), ub = static_cast<std::uint64_t>(std::fabs(b));
-  std::vector<std::string> lines{"Euklidischer Algorithmus für a = "_cp437 + text(ua) + " und b = " + text(ub) + ":", ""};
+  const auto ua = static_cast<std::uint64_t>(std::fabs(a)),
+             ub = static_cast<std::uint64_t>(std::fabs(b));
+  std::vector<std::string> lines{
+      "Euklidischer Algorithmus für a = "_cp437 + text(ua) + " und b = " + text(ub) + ":", ""};
   // The larger number by the smaller with remainder, then the divisor by the remainder,
   // until the remainder is 0.
   std::uint64_t x = std::max(ua, ub), y = std::min(ua, ub);
@@ -87,8 +89,8 @@ std::vector<std::string> gcd_steps(double a, double b) {
     return t;
   };
   const Wide product = static_cast<Wide>(ua) * ub;
-  lines.push_back("kgV = a" + dot + "b / ggT = " + text(ua) + dot + text(ub) + " / " + text(x) + " = " +
-                  wide_text(product) + " / " + text(x) + " = " + wide_text(product / x));
+  lines.push_back("kgV = a" + dot + "b / ggT = " + text(ua) + dot + text(ub) + " / " + text(x) +
+                  " = " + wide_text(product) + " / " + text(x) + " = " + wide_text(product / x));
   return lines;
 }
 
@@ -111,12 +113,14 @@ void ggt_und_kgv() {
   iolib::text("ggT und kgV", 1);
   input::Mask mask(2, 1);
   runtime::DataReader data(kPairMask);
-  input::read_arrays(data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
+  input::read_arrays(
+      data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   runtime::NumArray& kept = detail::state().gcd_pair;
   for (;;) {
     // 2. What the page computes.
     detail::clear_text_area();
-    runtime::Print() << "Berechnet werden der ggT, das kgV und die Teilermengen von a und b" << runtime::endl;
+    runtime::Print() << "Berechnet werden der ggT, das kgV und die Teilermengen von a und b"
+                     << runtime::endl;
     // 3. Until neither is 0.
     double a = 0, b = 0;
     do {
@@ -138,7 +142,8 @@ void ggt_und_kgv() {
     runtime::print_line_end();
     // 5. The least common multiple exactly, as a/g * b may have 30 digits.
     const double g = mat1::ggt(a, b);
-    const std::string l = hugelib::out_s(hugelib::prod_s(hugelib::in_s(iolib::xstr_s(a / g)), hugelib::in_s(iolib::xstr_s(b))));
+    const std::string l = hugelib::out_s(
+        hugelib::prod_s(hugelib::in_s(iolib::xstr_s(a / g)), hugelib::in_s(iolib::xstr_s(b))));
     // 6. ggT and kgV.
     at(5, 1);
     runtime::print_text("größter gemeinsamer Teiler         ggT ="_cp437);

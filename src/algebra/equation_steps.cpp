@@ -55,25 +55,27 @@ std::string equation(const Coefficients& c, std::string_view x = "x") {
 }
 
 // x^2 + p·x + q = 0 from a·x^2 + b·x + c = 0 (a != 0): the p-q formula.
-void pq_formula(const Rational& a, const Rational& b, const Rational& c, std::string_view x, Lines& lines,
-                std::vector<double>& roots) {
+void pq_formula(const Rational& a, const Rational& b, const Rational& c, std::string_view x,
+                Lines& lines, std::vector<double>& roots) {
   const Rational p = b / a, q = c / a;
   if (!(a == Rational(1))) {
     lines.push_back("Geteilt durch " + a.text() + ":   " + equation({q, p, Rational(1)}, x));
   }
   const std::string x1 = std::string(x) + "1", x2 = std::string(x) + "2";
   lines.push_back("p-q-Formel mit p = " + p.text() + " und q = " + q.text() + ":");
-  lines.push_back(std::string(x) + "1,2 = -p/2 " + plus_minus() + " " + root_sign() + "((p/2)^2 - q)");
+  lines.push_back(std::string(x) + "1,2 = -p/2 " + plus_minus() + " " + root_sign() +
+                  "((p/2)^2 - q)");
   const Rational half = -(p / Rational(2));
   const Rational d = (p / Rational(2)) * (p / Rational(2)) - q;
-  lines.push_back("Diskriminante  D = (p/2)^2 - q = " + bracketed(p / Rational(2)) + "^2 - " + bracketed(q) + " = " +
-                  d.text());
+  lines.push_back("Diskriminante  D = (p/2)^2 - q = " + bracketed(p / Rational(2)) + "^2 - " +
+                  bracketed(q) + " = " + d.text());
   if (d.sign() < 0) {
     lines.push_back("D < 0: keine reelle Lösung."_cp437);
     return;
   }
   if (d.is_zero()) {
-    lines.push_back("D = 0: eine (doppelte) Lösung  "_cp437 + std::string(x) + " = -p/2 = " + half.text());
+    lines.push_back("D = 0: eine (doppelte) Lösung  "_cp437 + std::string(x) +
+                    " = -p/2 = " + half.text());
     roots.push_back(half.to_double());
     return;
   }
@@ -85,7 +87,8 @@ void pq_formula(const Rational& a, const Rational& b, const Rational& c, std::st
     roots.push_back((half - w).to_double());
   } else {
     const double h = half.to_double(), s = std::sqrt(d.to_double());
-    lines.push_back(std::string(x) + "1,2 = " + half.text() + " " + plus_minus() + " " + root_sign() + d.text());
+    lines.push_back(std::string(x) + "1,2 = " + half.text() + " " + plus_minus() + " " +
+                    root_sign() + d.text());
     lines.push_back(x1 + " " + approx(h + s) + ",   " + x2 + " " + approx(h - s));
     roots.push_back(h + s);
     roots.push_back(h - s);
@@ -143,16 +146,19 @@ std::vector<std::string> quartic_steps(const runtime::NumArray& k, const runtime
   while (c.size() > 1 && c.back().is_zero()) c.pop_back();
   if (factored > 0) {
     const std::string power = factored > 1 ? "x^" + std::to_string(factored) : "x";
-    lines.push_back(power + " ausklammern:   " + power + "\xFA(" + mat1::rational_polynomial(c) + ") = 0");
+    lines.push_back(power + " ausklammern:   " + power + "\xFA(" + mat1::rational_polynomial(c) +
+                    ") = 0");
     lines.push_back("Also  x = 0  oder  " + equation(c));
     lines.emplace_back();
   }
   const int degree = static_cast<int>(c.size()) - 1;
-  auto at = [&](int i) { return i < static_cast<int>(c.size()) ? c[static_cast<std::size_t>(i)] : Rational(); };
+  auto at = [&](int i) {
+    return i < static_cast<int>(c.size()) ? c[static_cast<std::size_t>(i)] : Rational();
+  };
   if (degree == 1) {
     const Rational x = -(at(0) / at(1));
-    lines.push_back((at(1).sign() < 0 ? "-" : "") + mat1::rational_term(at(1), 1) + " = " + (-at(0)).text() +
-                    "   | : " + bracketed(at(1)));
+    lines.push_back((at(1).sign() < 0 ? "-" : "") + mat1::rational_term(at(1), 1) + " = " +
+                    (-at(0)).text() + "   | : " + bracketed(at(1)));
     lines.push_back("x = " + x.text());
     roots.push_back(x.to_double());
   } else if (degree == 2) {
@@ -167,7 +173,8 @@ std::vector<std::string> quartic_steps(const runtime::NumArray& k, const runtime
       const double zi = z[i];
       const Rational ez = exact_of(zi);
       const bool exact = ez.to_double() == zi && ez.text().size() < 12;
-      const std::string zt = "x^2 = z" + std::to_string(i + 1) + (exact ? " = " + ez.text() : " " + approx(zi));
+      const std::string zt =
+          "x^2 = z" + std::to_string(i + 1) + (exact ? " = " + ez.text() : " " + approx(zi));
       Rational w;
       if (zi < 0) {
         lines.push_back(zt + " < 0: keine reelle Lösung."_cp437);
@@ -179,8 +186,9 @@ std::vector<std::string> quartic_steps(const runtime::NumArray& k, const runtime
         roots.push_back(w.to_double());
         roots.push_back(-w.to_double());
       } else {
-        lines.push_back(zt + ":   x = " + plus_minus() + root_sign() + "z" + std::to_string(i + 1) + " \xF7 " +
-                        plus_minus() + iolib::xstr_s(runtime::round_to(std::sqrt(zi), 4)));
+        lines.push_back(zt + ":   x = " + plus_minus() + root_sign() + "z" + std::to_string(i + 1) +
+                        " \xF7 " + plus_minus() +
+                        iolib::xstr_s(runtime::round_to(std::sqrt(zi), 4)));
         roots.push_back(std::sqrt(zi));
         roots.push_back(-std::sqrt(zi));
       }
@@ -209,7 +217,8 @@ std::vector<std::string> quartic_steps(const runtime::NumArray& k, const runtime
       lines.push_back("Keine (weitere) reelle Lösung gefunden."_cp437);
     } else {
       Coefficients q;
-      for (auto it = rest.rbegin(); it != rest.rend(); ++it) q.push_back(Rational::of_double(runtime::round_to(*it, 6)));
+      for (auto it = rest.rbegin(); it != rest.rend(); ++it)
+        q.push_back(Rational::of_double(runtime::round_to(*it, 6)));
       lines.push_back("Rest:   " + equation(q));
       pq_formula(q[2], q[1], q[0], "x", lines, roots);
     }

@@ -114,8 +114,9 @@ void lin_sys() {
       iolib::getkey_with_steps([&] { return detail::linear_system_steps(m); });
     } else {
       // F7 on the message shows the determinant D = 0 and what it means.
-      input::meldung(21, 6, "keine eindeutige Lösung "_cp437,
-                     [&] { iolib::getkey_with_steps([&] { return detail::linear_system_steps(m); }); });
+      input::meldung(21, 6, "keine eindeutige Lösung "_cp437, [&] {
+        iolib::getkey_with_steps([&] { return detail::linear_system_steps(m); });
+      });
     }
   }
 }
@@ -123,9 +124,11 @@ void lin_sys() {
 void glei_4() {
   // 1. The page and the form of the equation.
   iolib::text("Gleichungen  4. Grades", 1);
-  runtime::Print() << "Berechnet werden die Lösungen einer Gleichung der Form :"_cp437 << runtime::endl
+  runtime::Print() << "Berechnet werden die Lösungen einer Gleichung der Form :"_cp437
                    << runtime::endl
-                   << "          a·x^4 + b·x^3 + c·x^2 + d·x + e = 0           "_cp437 << runtime::endl;
+                   << runtime::endl
+                   << "          a·x^4 + b·x^3 + c·x^2 + d·x + e = 0           "_cp437
+                   << runtime::endl;
 
   // 2. One row of five left-aligned fields, a to e.
   input::Mask mask(1, 5);

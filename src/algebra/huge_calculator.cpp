@@ -56,7 +56,8 @@ void tr_huge() {
       .edit =
           [&] {
             if (isequal(int_s(s.x), s.x)) s.x = int_s(s.x);
-            if (shown(s.x).find('*') != std::string::npos) runtime::raise(kOverflowError, "Overflow.");
+            if (shown(s.x).find('*') != std::string::npos)
+              runtime::raise(kOverflowError, "Overflow.");
             std::string text = out_s(s.x);
             const int k = mat1::getlong(15, 8, kImage, text);
             s.x = in_s(text);
@@ -70,7 +71,9 @@ void tr_huge() {
               case '+': detail::drop(s, sum_s(x, y)); break;
               case '-': detail::drop(s, dif_s(y, x)); break;
               case '*':
-                detail::drop(s, posint(x) ? prod2_s(y, small(x)) : posint(y) ? prod2_s(x, small(y)) : prod_s(x, y));
+                detail::drop(s, posint(x)   ? prod2_s(y, small(x))
+                                : posint(y) ? prod2_s(x, small(y))
+                                            : prod_s(x, y));
                 break;
               case '/': detail::drop(s, posint(x) ? quot2_s(y, small(x)) : quot_s(y, x)); break;
               case '^': detail::drop(s, posint(x) ? pwr2_s(y, small(x)) : pwr_s(y, x)); break;
@@ -89,7 +92,10 @@ void tr_huge() {
               default: break;
             }
           },
-      .show_error = [&](const std::string& text) { iolib::disp(15, 8, iolib::format_text(kImage, text), "i"); },
+      .show_error =
+          [&](const std::string& text) {
+            iolib::disp(15, 8, iolib::format_text(kImage, text), "i");
+          },
   };
   detail::run(c);
 }

@@ -25,7 +25,9 @@ const std::string& dot() {
 }
 
 std::string bracketed(const Rational& r) { return r.sign() < 0 ? "(" + r.text() + ")" : r.text(); }
-std::string index_name(std::string_view name, std::size_t i) { return std::string(name) + std::to_string(i + 1); }
+std::string index_name(std::string_view name, std::size_t i) {
+  return std::string(name) + std::to_string(i + 1);
+}
 
 // The matrix in columns as wide as the widest entry, between bars; with `repeat` the
 // first two columns once more to its right (the scheme of Sarrus).
@@ -63,8 +65,10 @@ Rational sarrus(const Matrix& m, const std::string& label, Lines& lines) {
   if (n == 2) {
     products = {{{{0, 0}, {1, 1}}, false}, {{{0, 1}, {1, 0}}, true}};
   } else {
-    for (std::size_t k = 0; k < 3; ++k) products.push_back({{{0, k}, {1, (k + 1) % 3}, {2, (k + 2) % 3}}, false});
-    for (std::size_t k = 0; k < 3; ++k) products.push_back({{{2, k}, {1, (k + 1) % 3}, {0, (k + 2) % 3}}, true});
+    for (std::size_t k = 0; k < 3; ++k)
+      products.push_back({{{0, k}, {1, (k + 1) % 3}, {2, (k + 2) % 3}}, false});
+    for (std::size_t k = 0; k < 3; ++k)
+      products.push_back({{{2, k}, {1, (k + 1) % 3}, {0, (k + 2) % 3}}, true});
   }
   std::string written = label + " = ", values = std::string(label.size(), ' ') + " = ";
   Rational sum;
@@ -79,11 +83,15 @@ Rational sarrus(const Matrix& m, const std::string& label, Lines& lines) {
       lines.push_back(written);
       written = std::string(label.size() + 1, ' ');
     }
-    if (k > 0) written += products[k].minus ? " - " : " + ";
-    else if (products[k].minus) written += "-";
+    if (k > 0)
+      written += products[k].minus ? " - " : " + ";
+    else if (products[k].minus)
+      written += "-";
     written += factors;
     const Rational signed_value = products[k].minus ? -value : value;
-    values += k == 0 ? signed_value.text() : (signed_value.sign() < 0 ? " - " : " + ") + (signed_value.sign() < 0 ? -signed_value : signed_value).text();
+    values += k == 0 ? signed_value.text()
+                     : (signed_value.sign() < 0 ? " - " : " + ") +
+                           (signed_value.sign() < 0 ? -signed_value : signed_value).text();
     sum = sum + signed_value;
   }
   lines.push_back(written);
@@ -117,8 +125,8 @@ Rational eliminated(Matrix m, const std::string& label, Lines& lines) {
       if (m[i][k].is_zero()) continue;
       const Rational f = m[i][k] / m[k][k];
       for (std::size_t j = k; j < n; ++j) m[i][j] = m[i][j] - f * m[k][j];
-      lines.push_back("Z" + std::to_string(i + 1) + " = Z" + std::to_string(i + 1) + " - " + bracketed(f) + dot() +
-                      "Z" + std::to_string(k + 1));
+      lines.push_back("Z" + std::to_string(i + 1) + " = Z" + std::to_string(i + 1) + " - " +
+                      bracketed(f) + dot() + "Z" + std::to_string(k + 1));
       changed = true;
     }
     if (changed) show_matrix(m, label, false, lines);
@@ -178,7 +186,8 @@ std::vector<std::string> linear_system_steps(const runtime::NumArray& system) {
   std::vector<Rational> x;
   for (std::size_t k = 0; k < n; ++k) {
     lines.emplace_back();
-    lines.push_back("D" + std::to_string(k + 1) + ": Spalte " + std::to_string(k + 1) + " durch die rechte Seite ersetzt");
+    lines.push_back("D" + std::to_string(k + 1) + ": Spalte " + std::to_string(k + 1) +
+                    " durch die rechte Seite ersetzt");
     Matrix ak = a;
     for (std::size_t i = 0; i < n; ++i) ak[i][k] = b[i];
     x.push_back(determinant(ak, "D" + std::to_string(k + 1), lines) / d);
@@ -193,7 +202,8 @@ std::vector<std::string> linear_system_steps(const runtime::NumArray& system) {
   lines.emplace_back();
   // The solution as the page writes it.
   std::string solution = "Lösungsvektor  x = ( "_cp437;
-  for (std::size_t k = 0; k < n; ++k) solution += iolib::xstr_s(x[k].to_double()) + (k + 1 < n ? ", " : " )");
+  for (std::size_t k = 0; k < n; ++k)
+    solution += iolib::xstr_s(x[k].to_double()) + (k + 1 < n ? ", " : " )");
   lines.push_back(solution);
   return lines;
 }

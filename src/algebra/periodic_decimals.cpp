@@ -91,7 +91,9 @@ std::vector<std::string> decimal_steps(double x, double period) {
     for (std::size_t i = 0; i < length; ++i) ten_l *= 10;
     if (x < 0) lines.push_back("Für x < 0 wird mit dem Betrag gerechnet:"_cp437);
     const std::string name = x < 0 ? "|x|" : "x";
-    auto named = [&](std::size_t shift) { return shift == 0 ? name : shifted_x(shift).substr(0, shift + 1) + name; };
+    auto named = [&](std::size_t shift) {
+      return shift == 0 ? name : shifted_x(shift).substr(0, shift + 1) + name;
+    };
     // The decimal, then shifted until the period begins at the point, then by one period
     // further: both have the same digits after the point, so their difference is whole.
     with_bar(lines, named(0), d + p, length);
@@ -100,14 +102,15 @@ std::vector<std::string> decimal_steps(double x, double period) {
     with_bar(lines, named(k + length), text_of(longer) + "." + p, length);
     lines.emplace_back();
     const Wide numerator = longer - shifted, denominator = ten_k * ten_l - ten_k;
-    lines.push_back(named(k + length) + " - " + named(k) + " = " + text_of(longer) + " - " + text_of(shifted));
+    lines.push_back(named(k + length) + " - " + named(k) + " = " + text_of(longer) + " - " +
+                    text_of(shifted));
     lines.push_back(text_of(denominator) + name + " = " + text_of(numerator));
     lines.push_back(name + " = " + text_of(numerator) + " / " + text_of(denominator));
     const Wide g = gcd_of(numerator, denominator);
     if (g > 1) {
       lines.emplace_back();
-      lines.push_back("Gekürzt mit ggT("_cp437 + text_of(numerator) + ", " + text_of(denominator) + ") = " + text_of(g) +
-                      ":");
+      lines.push_back("Gekürzt mit ggT("_cp437 + text_of(numerator) + ", " + text_of(denominator) +
+                      ") = " + text_of(g) + ":");
     }
     lines.push_back("x = " + sign + text_of(numerator / g) + " / " + text_of(denominator / g));
     return lines;
@@ -116,7 +119,8 @@ std::vector<std::string> decimal_steps(double x, double period) {
   const std::string& image = state().fraction_image;
   const double u = std::pow(10.0, static_cast<double>(d.size() - d.find('.') - 1));
   const double v = std::pow(10.0, static_cast<double>(p.size())) - 1;
-  const std::string f1 = iolib::bruch_s(image, runtime::mul(runtime::lenient_number(sign + d), u), u);
+  const std::string f1 =
+      iolib::bruch_s(image, runtime::mul(runtime::lenient_number(sign + d), u), u);
   const std::string f2 = iolib::bruch_s(image, period, runtime::mul(v, u));
   lines.push_back("x = " + trimmed(mat1::bruchari_s(image, f1, f2, x < 0 ? '-' : '+')));
   return lines;
@@ -129,12 +133,14 @@ void dezimalbrueche() {
   iolib::text("Dezimalbrüche"_cp437, 1);
   input::Mask mask(2, 1);
   runtime::DataReader data(kDecimalMask);
-  input::read_arrays(data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
+  input::read_arrays(
+      data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   const std::string& image = detail::state().fraction_image;
   for (;;) {
     // 2. What the page computes, and the mask.
     detail::clear_text_area();
-    runtime::Print() << "Periodische Dezimalbrüche werden in Brüche umgewandelt."_cp437 << runtime::endl;
+    runtime::Print() << "Periodische Dezimalbrüche werden in Brüche umgewandelt."_cp437
+                     << runtime::endl;
     input::matrix(mask);
     const double x = mask.value(1, 1);
     const double period = mask.value(2, 1);
@@ -156,7 +162,8 @@ void dezimalbrueche() {
     const std::string f1 = iolib::bruch_s(image, runtime::mul(runtime::lenient_number(d), u), u);
     const std::string f2 = iolib::bruch_s(image, period, runtime::mul(v, u));
     // 8. The two fractions.
-    iolib::disp(12, 29, "= " + trimmed(f1) + "  " + static_cast<char>(op) + "  " + trimmed(f2), "n");
+    iolib::disp(12, 29, "= " + trimmed(f1) + "  " + static_cast<char>(op) + "  " + trimmed(f2),
+                "n");
     // 9. The period adds to the absolute value.
     const std::string f = mat1::bruchari_s(image, f1, f2, op);
     iolib::disp(14, 29, "= " + trimmed(f), "n");

@@ -53,8 +53,10 @@ void tr_sys() {
           [&] {
             const std::string* registers[] = {&s.t, &s.z, &s.y, &s.x};
             for (int i = 0; i < 4; ++i) {
-              iolib::disp(kRows[i], 8, iolib::format_number(kValueImage, value(*registers[i])), "n");
-              if (i < 3) iolib::disp(kRows[i], 30, iolib::format_text(kDigitImage, *registers[i]), "n");
+              iolib::disp(kRows[i], 8, iolib::format_number(kValueImage, value(*registers[i])),
+                          "n");
+              if (i < 3)
+                iolib::disp(kRows[i], 30, iolib::format_text(kDigitImage, *registers[i]), "n");
             }
             iolib::disp(kBaseRow, kBaseColumn, iolib::format_number("### ", st.base), "n");
           },
@@ -79,7 +81,10 @@ void tr_sys() {
               default: break;
             }
           },
-      .show_error = [&](const std::string& text) { iolib::disp(15, 30, iolib::format_text(kDigitImage, text), "i"); },
+      .show_error =
+          [&](const std::string& text) {
+            iolib::disp(15, 30, iolib::format_text(kDigitImage, text), "i");
+          },
   };
   detail::run(c);
 }

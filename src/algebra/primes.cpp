@@ -40,7 +40,8 @@ constexpr std::size_t kMaxKept = 100000;
 
 namespace detail {
 
-std::vector<std::string> prime_steps(double a, double b, const std::vector<double>& primes, double count) {
+std::vector<std::string> prime_steps(double a, double b, const std::vector<double>& primes,
+                                     double count) {
   std::vector<std::string> lines;
   const std::string from = iolib::xstr_s(a), to = iolib::xstr_s(b);
   if (count == 0) {
@@ -48,7 +49,8 @@ std::vector<std::string> prime_steps(double a, double b, const std::vector<doubl
     return lines;
   }
   lines.push_back(count == 1 ? "Von " + from + " bis " + to + " liegt 1 Primzahl:"
-                             : "Von " + from + " bis " + to + " liegen " + iolib::xstr_s(count) + " Primzahlen:");
+                             : "Von " + from + " bis " + to + " liegen " + iolib::xstr_s(count) +
+                                   " Primzahlen:");
   if (static_cast<double>(primes.size()) < count)
     lines.push_back("(die ersten " + std::to_string(primes.size()) + " davon)");
   lines.emplace_back();
@@ -68,7 +70,8 @@ std::vector<std::string> prime_steps(double a, double b, const std::vector<doubl
 }
 
 std::vector<std::string> factor_steps(double n, const std::vector<PrimePower>& factors) {
-  std::vector<std::string> lines{"Primfaktorzerlegung von " + iolib::xstr_s(n) + " durch fortgesetztes Teilen:", ""};
+  std::vector<std::string> lines{
+      "Primfaktorzerlegung von " + iolib::xstr_s(n) + " durch fortgesetztes Teilen:", ""};
   // The ladder: each number beside the prime it is divided by, the quotient below.
   const std::size_t width = iolib::xstr_s(n).size();
   auto rung = [&](double m, const std::string& p) {
@@ -83,8 +86,7 @@ std::vector<std::string> factor_steps(double n, const std::vector<PrimePower>& f
     }
   rung(m, "");
   lines.emplace_back();
-  if (!factors.empty() && factors.back().found_prime)
-  {
+  if (!factors.empty() && factors.back().found_prime) {
     const std::string p = iolib::xstr_s(factors.back().prime);
     lines.push_back(p + " ist eine Primzahl (kein Primteiler bis \xFB" + p + ").");
   }
@@ -109,7 +111,8 @@ void primzahlen() {
   iolib::text("Primzahlen", 1);
   input::Mask mask(1, 2);
   runtime::DataReader data(kIntervalMask);
-  input::read_arrays(data, mask, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
+  input::read_arrays(
+      data, mask, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
   for (;;) {
     // 2. The interval.
     clear_text_area();
@@ -148,7 +151,8 @@ void primfz() {
     // the field is asked again.
     clear_text_area();
     runtime::Print() << "Zu einer natürlichen Zahl  n < 10^14  wird die Primfaktorzerlegung "_cp437
-                     << runtime::endl << "bestimmt." << runtime::endl;
+                     << runtime::endl
+                     << "bestimmt." << runtime::endl;
     do {
       input::getnat(8, 6, ">############### = ", n, "n");
     } while (n == 0);

@@ -19,7 +19,9 @@ struct State {
   runtime::NumArray gcd_pair{runtime::Bounds{1, 2}, runtime::Bounds{1, 1}};
   // The layout of a fraction text: numerator right-aligned before " / ", denominator
   // left-aligned after it, 15 digits each.
+  // clang-format off
   std::string fraction_image = ">###############" " / <###############";
+  // clang-format on
   // The stacks of the calculators, kept from one visit to the next, and the base of the
   // positional one (2 at each start).
   Stack positional, huge, complex, fraction;

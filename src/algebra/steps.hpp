@@ -12,7 +12,8 @@ namespace algebra::detail {
 
 // The primes of the interval a .. b, count of them, `primes` the first of them (all when
 // as many as count): the count, then the primes in right-aligned columns.
-std::vector<std::string> prime_steps(double a, double b, const std::vector<double>& primes, double count);
+std::vector<std::string> prime_steps(double a, double b, const std::vector<double>& primes,
+                                     double count);
 
 // One prime power of a factorisation; found_prime for the cofactor that was left when no
 // smaller divisor was found.

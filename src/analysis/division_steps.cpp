@@ -34,7 +34,8 @@ struct Row {
 
 std::string cell(const Row& r, int power) {
   const Rational& a = r.c[static_cast<std::size_t>(power)];
-  const std::string sign = power == r.high ? (a.sign() < 0 ? "-" : "") : (a.sign() < 0 ? "- " : "+ ");
+  const std::string sign =
+      power == r.high ? (a.sign() < 0 ? "-" : "") : (a.sign() < 0 ? "- " : "+ ");
   return sign + term(a, power);
 }
 
@@ -57,10 +58,12 @@ std::vector<std::string> division_steps(const runtime::NumArray& p, const runtim
       const Rational t = rest[static_cast<std::size_t>(i)] / b[static_cast<std::size_t>(m)];
       quotient[static_cast<std::size_t>(i - m)] = t;
       Coefficients product(a.size());
-      for (int j = 0; j <= m; ++j) product[static_cast<std::size_t>(i - m + j)] = t * b[static_cast<std::size_t>(j)];
+      for (int j = 0; j <= m; ++j)
+        product[static_cast<std::size_t>(i - m + j)] = t * b[static_cast<std::size_t>(j)];
       rows.push_back({i, i - m, product, true});
       for (int j = 0; j <= m; ++j)
-        rest[static_cast<std::size_t>(i - m + j)] = rest[static_cast<std::size_t>(i - m + j)] - product[static_cast<std::size_t>(i - m + j)];
+        rest[static_cast<std::size_t>(i - m + j)] = rest[static_cast<std::size_t>(i - m + j)] -
+                                                    product[static_cast<std::size_t>(i - m + j)];
       int h = i - 1;
       while (h >= 0 && rest[static_cast<std::size_t>(h)].is_zero()) --h;
       if (h < m) {  // the remainder
@@ -93,7 +96,8 @@ std::vector<std::string> division_steps(const runtime::NumArray& p, const runtim
       if (r.subtracted) {
         line += ")";
         lines.push_back(line);
-        lines.push_back(std::string(column(r.high), ' ') + std::string(line.size() - 1 - column(r.high), '-'));
+        lines.push_back(std::string(column(r.high), ' ') +
+                        std::string(line.size() - 1 - column(r.high), '-'));
       } else {
         lines.push_back(line);
       }
@@ -101,7 +105,8 @@ std::vector<std::string> division_steps(const runtime::NumArray& p, const runtim
   }
   // The result as the page writes it.
   runtime::NumArray s({0, static_cast<int>(quotient.size()) - 1}), t({0, std::max(m - 1, 0)});
-  for (std::size_t k = 0; k < quotient.size(); ++k) s(static_cast<int>(k)) = quotient[k].to_double();
+  for (std::size_t k = 0; k < quotient.size(); ++k)
+    s(static_cast<int>(k)) = quotient[k].to_double();
   for (int k = 0; k <= std::max(m - 1, 0) && k <= n; ++k)
     t(k) = m == 0 ? 0 : rest[static_cast<std::size_t>(k)].to_double();
   lines.emplace_back();

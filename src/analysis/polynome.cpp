@@ -22,10 +22,13 @@ constexpr int kMaxDegree = 9;
 void getkoeff() {
   iolib::setscr(1);
   platform::pc().video.clear_window();
-  runtime::Print() << "Bestimmt werden das Produkt und der Quotient von zwei Polynomen:" << runtime::endl
+  runtime::Print() << "Bestimmt werden das Produkt und der Quotient von zwei Polynomen:"
                    << runtime::endl
-                   << "p1(x) = a(0) + a(1)*x + a(2)*x^2 + a(3)*x^3 + ... + a(9)*x^9" << runtime::endl
-                   << "p2(x) = b(0) + b(1)*x + b(2)*x^2 + b(3)*x^3 + ... + b(9)*x^9" << runtime::endl
+                   << runtime::endl
+                   << "p1(x) = a(0) + a(1)*x + a(2)*x^2 + a(3)*x^3 + ... + a(9)*x^9"
+                   << runtime::endl
+                   << "p2(x) = b(0) + b(1)*x + b(2)*x^2 + b(3)*x^3 + ... + b(9)*x^9"
+                   << runtime::endl
                    << runtime::endl
                    << "1. Polynom:                      2. Polynom:";
 
@@ -43,7 +46,8 @@ void getkoeff() {
     return m;
   }();
   runtime::StrArray texts{runtime::Bounds{1, kMaxDegree + 1}, runtime::Bounds{1, 2}};
-  input::matrix(layout.row, layout.column, layout.prompt, detail::state().coefficients, texts, layout.type);
+  input::matrix(layout.row, layout.column, layout.prompt, detail::state().coefficients, texts,
+                layout.type);
 }
 
 // Column c of the table as a polynomial up to its highest non-zero coefficient (0 .. 0

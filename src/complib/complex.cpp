@@ -48,7 +48,9 @@ std::string comp_s(double re, double im) { return packed(re, im); }
 
 // A part of a string shorter than 16 bytes is shorter than 8 bytes and raises 4020 in cvd.
 double real(std::string_view z) { return runtime::cvd(z.substr(0, 8)); }
-double imag(std::string_view z) { return runtime::cvd(z.substr(std::min<std::size_t>(8, z.size()), 8)); }
+double imag(std::string_view z) {
+  return runtime::cvd(z.substr(std::min<std::size_t>(8, z.size()), 8));
+}
 
 const std::string& c_one_s() { return state().one; }
 const std::string& c_zero_s() { return state().zero; }

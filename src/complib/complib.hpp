@@ -13,10 +13,10 @@
 
 namespace complib {
 
-inline constexpr int kDivisionByZero = 401;        // "Division by 0"
-inline constexpr int kZeroToComplexPower = 402;    // "0 to complex power"
-inline constexpr int kCangOfZero = 405;            // "Cang of 0"
-inline constexpr int kZeroToNegativePower = 503;   // "0 to negative power"
+inline constexpr int kDivisionByZero = 401;       // "Division by 0"
+inline constexpr int kZeroToComplexPower = 402;   // "0 to complex power"
+inline constexpr int kCangOfZero = 405;           // "Cang of 0"
+inline constexpr int kZeroToNegativePower = 503;  // "0 to negative power"
 
 // The module initialiser: the constants 1, 0 and i.
 void initialize();

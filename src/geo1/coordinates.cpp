@@ -45,12 +45,15 @@ void koordinatensysteme() {
   for (;;) {
     const double r = value[0][0], beta = value[0][1];
     const mat1::PolarPoint p = mat1::polar(value[1][0], value[1][1]);
-    const double result[2][2] = {{round4(r * std::cos(beta * kDegree)), round4(r * std::sin(beta * kDegree))},
-                                 {round4(p.r), round4(p.phi)}};
+    const double result[2][2] = {
+        {round4(r * std::cos(beta * kDegree)), round4(r * std::sin(beta * kDegree))},
+        {round4(p.r), round4(p.phi)}};
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) {
-        input::show(inputs[i][j].row, inputs[i][j].column, inputs[i][j].prompt, iolib::xstr_s(value[i][j]), "m");
-        input::show(outputs[i][j].row, outputs[i][j].column, outputs[i][j].prompt, iolib::xstr_s(result[i][j]), "m");
+        input::show(inputs[i][j].row, inputs[i][j].column, inputs[i][j].prompt,
+                    iolib::xstr_s(value[i][j]), "m");
+        input::show(outputs[i][j].row, outputs[i][j].column, outputs[i][j].prompt,
+                    iolib::xstr_s(result[i][j]), "m");
       }
     const Field& f = inputs[row][column];
     const int k = input::getreal(f.row, f.column, f.prompt, value[row][column], "m");

@@ -46,14 +46,17 @@ void abbname(const runtime::NumArray& chain, int k) {
   out << runtime::endl;
   switch (static_cast<int>(p(1))) {
     case translation:
-      out << "Verschiebung:" << runtime::endl << "um dx=" << p(2) << " und dy=" << p(3) << runtime::endl;
+      out << "Verschiebung:" << runtime::endl
+          << "um dx=" << p(2) << " und dy=" << p(3) << runtime::endl;
       break;
     case line_reflection:
       out << "Geradenspiegelung:" << runtime::endl
-          << "an P" + iolib::punkt_s(p(2), p(3)) + " Q" + iolib::punkt_s(p(4), p(5)) << runtime::endl;
+          << "an P" + iolib::punkt_s(p(2), p(3)) + " Q" + iolib::punkt_s(p(4), p(5))
+          << runtime::endl;
       break;
     case point_reflection:
-      out << "Punktspiegelung:" << runtime::endl << "an Z" + iolib::punkt_s(p(2), p(3)) << runtime::endl;
+      out << "Punktspiegelung:" << runtime::endl
+          << "an Z" + iolib::punkt_s(p(2), p(3)) << runtime::endl;
       break;
     case rotation:
       out << "Drehung:" << runtime::endl
@@ -66,12 +69,11 @@ void abbname(const runtime::NumArray& chain, int k) {
       break;
     case shear:
       out << "Scherung:" << runtime::endl
-          << "an P" + iolib::punkt_s(p(2), p(3)) + " Q" + iolib::punkt_s(p(4), p(5)) + " mit α="_cp437 +
-                 iolib::xstr_s(p(6)) + "°"_cp437
+          << "an P" + iolib::punkt_s(p(2), p(3)) + " Q" + iolib::punkt_s(p(4), p(5)) +
+                 " mit α="_cp437 + iolib::xstr_s(p(6)) + "°"_cp437
           << runtime::endl;
       break;
-    default:
-      out << "Identische Abbildung:" << runtime::endl;
+    default: out << "Identische Abbildung:" << runtime::endl;
   }
 }
 
@@ -95,7 +97,8 @@ mat1::Point abbilden(const runtime::NumArray& chain, int k, double x, double y) 
 // Page 1: the polygon; its corner count.
 int polygon_page(runtime::NumArray& points) {
   iolib::text("Abbildungen", 1);
-  runtime::Print() << "Geben Sie zunächst das n_Eck ein, das Sie abbilden wollen."_cp437 << runtime::endl
+  runtime::Print() << "Geben Sie zunächst das n_Eck ein, das Sie abbilden wollen."_cp437
+                   << runtime::endl
                    << "Die letzte Ecke darf nicht im Koordinatenursprung liegen." << runtime::endl;
   int n = 0;
   do {
@@ -178,11 +181,8 @@ void abbildungen() {
         n = polygon_page(st.mapping_points);
         page = 2;
         break;
-      case 2:
-        page = chain_page(st.chain, m) == platform::key::pgup ? 1 : 3;
-        break;
-      default:
-        page = image_page(st.mapping_points, n, st.chain, m) == platform::key::pgup ? 2 : 1;
+      case 2: page = chain_page(st.chain, m) == platform::key::pgup ? 1 : 3; break;
+      default: page = image_page(st.mapping_points, n, st.chain, m) == platform::key::pgup ? 2 : 1;
     }
   }
 }

@@ -96,7 +96,8 @@ void polygone(const std::vector<runtime::NumArray>& figures, const std::vector<d
   for (const runtime::NumArray& f : figures) e.take(f);
   justieren(e.xmin, e.xmax, e.ymin, e.ymax);
   square_frame(e.xmin, e.xmax);
-  for (std::size_t i = 0; i < figures.size() && i < styles.size(); ++i) closed_polyline(figures[i], styles[i]);
+  for (std::size_t i = 0; i < figures.size() && i < styles.size(); ++i)
+    closed_polyline(figures[i], styles[i]);
 }
 
 }  // namespace geo1

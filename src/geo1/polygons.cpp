@@ -31,8 +31,10 @@ void vielecke() {
   for (;;) {
     // 1. The page and what it computes.
     iolib::text("Vielecke", 1);
-    runtime::Print() << "Berechnet werden Fläche, Umfang und Schwerpunkt eines n-Ecks."_cp437 << runtime::endl
-                     << "Die letzte Ecke darf nicht im Koordinatenursprung liegen." << runtime::endl;
+    runtime::Print() << "Berechnet werden Fläche, Umfang und Schwerpunkt eines n-Ecks."_cp437
+                     << runtime::endl
+                     << "Die letzte Ecke darf nicht im Koordinatenursprung liegen."
+                     << runtime::endl;
     // 2. The mask offers 14 points again, those beyond the last polygon at the origin.
     points.redim({1, kMaskPoints}, {1, 2});
     int n = 0;
@@ -49,7 +51,8 @@ void vielecke() {
     runtime::Print() << "Ecken :";
     for (int i = 1; i <= n; ++i) {
       print_at(i + 2, 9);
-      runtime::Print() << kLetters[static_cast<std::size_t>(i - 1)] << iolib::punkt_s(points(i, 1), points(i, 2));
+      runtime::Print() << kLetters[static_cast<std::size_t>(i - 1)]
+                       << iolib::punkt_s(points(i, 1), points(i, 2));
     }
     print_at(n + 4, 1);
     runtime::Print() << "Fläche ="_cp437 << m.f / 2;

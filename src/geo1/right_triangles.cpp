@@ -69,17 +69,21 @@ struct Rule {
 };
 
 // What each pair of given quantities computes; the rest is completed afterwards.
+// clang-format off
 const std::array<Rule, 36> kRules = {{
     {"ab", [](Values&) {}},
     {"ac", [](Values& v) { v[b] = sqr(sq(v[c]) - sq(v[a])); }},
     {"ap", [](Values& v) { v[c] = div(sq(v[a]), v[p]); v[b] = sqr(sq(v[c]) - sq(v[a])); }},
     {"ah", [](Values& v) {
-       v[p] = sqr(sq(v[a]) - sq(v[h])); v[q] = div(sq(v[h]), v[p]); v[c] = v[p] + v[q]; v[b] = sqr(v[q] * v[c]); }},
+       v[p] = sqr(sq(v[a]) - sq(v[h])); v[q] = div(sq(v[h]), v[p]);
+       v[c] = v[p] + v[q]; v[b] = sqr(v[q] * v[c]); }},
     {"bc", [](Values& v) { v[a] = sqr(sq(v[c]) - sq(v[b])); }},
     {"bq", [](Values& v) {
-       v[h] = sqr(sq(v[b]) - sq(v[q])); v[p] = div(sq(v[h]), v[q]); v[c] = v[p] + v[q]; v[a] = sqr(v[p] * v[c]); }},
+       v[h] = sqr(sq(v[b]) - sq(v[q])); v[p] = div(sq(v[h]), v[q]);
+       v[c] = v[p] + v[q]; v[a] = sqr(v[p] * v[c]); }},
     {"bh", [](Values& v) {
-       v[q] = sqr(sq(v[b]) - sq(v[h])); v[c] = div(sq(v[b]), v[q]); v[p] = v[c] - v[q]; v[a] = sqr(v[p] * v[c]); }},
+       v[q] = sqr(sq(v[b]) - sq(v[h])); v[c] = div(sq(v[b]), v[q]);
+       v[p] = v[c] - v[q]; v[a] = sqr(v[p] * v[c]); }},
     {"cp", from_c_and_p},
     {"cq", [](Values& v) { v[p] = v[c] - v[q]; from_c_and_p(v); }},
     {"ch", from_c_and_h},
@@ -90,32 +94,41 @@ const std::array<Rule, 36> kRules = {{
     {"bw", [](Values& v) { v[a] = v[b] * tand(v[alpha]); }},
     {"cw", [](Values& v) { v[a] = v[c] * sind(v[alpha]); v[b] = v[c] * cosd(v[alpha]); }},
     {"pw", [](Values& v) {
-       v[a] = div(v[p], sind(v[alpha])); v[c] = div(sq(v[a]), v[p]); v[b] = sqr(sq(v[c]) - sq(v[a])); }},
+       v[a] = div(v[p], sind(v[alpha])); v[c] = div(sq(v[a]), v[p]);
+       v[b] = sqr(sq(v[c]) - sq(v[a])); }},
     {"qw", [](Values& v) {
-       v[b] = div(v[q], cosd(v[alpha])); v[c] = div(sq(v[b]), v[q]); v[a] = sqr(sq(v[c]) - sq(v[b])); }},
+       v[b] = div(v[q], cosd(v[alpha])); v[c] = div(sq(v[b]), v[q]);
+       v[a] = sqr(sq(v[c]) - sq(v[b])); }},
     {"hw", [](Values& v) { v[a] = div(v[h], cosd(v[alpha])); v[b] = div(v[h], sind(v[alpha])); }},
     {"av", [](Values& v) { v[b] = v[a] * tand(v[beta]); }},
     {"bv", [](Values& v) { v[a] = div(v[b], tand(v[beta])); }},
     {"cv", [](Values& v) { v[a] = v[c] * cosd(v[beta]); v[b] = v[c] * sind(v[beta]); }},
     {"pv", [](Values& v) {
-       v[a] = div(v[p], cosd(v[beta])); v[c] = div(sq(v[a]), v[p]); v[b] = sqr(sq(v[c]) - sq(v[a])); }},
+       v[a] = div(v[p], cosd(v[beta])); v[c] = div(sq(v[a]), v[p]);
+       v[b] = sqr(sq(v[c]) - sq(v[a])); }},
     {"qv", [](Values& v) {
-       v[b] = div(v[q], sind(v[beta])); v[c] = div(sq(v[b]), v[q]); v[a] = sqr(sq(v[c]) - sq(v[b])); }},
+       v[b] = div(v[q], sind(v[beta])); v[c] = div(sq(v[b]), v[q]);
+       v[a] = sqr(sq(v[c]) - sq(v[b])); }},
     {"hv", [](Values& v) { v[a] = div(v[h], sind(v[beta])); v[b] = div(v[h], cosd(v[beta])); }},
     {"aA", [](Values& v) { v[b] = div(2 * v[area], v[a]); }},
     {"bA", [](Values& v) { v[a] = div(2 * v[area], v[b]); }},
     {"cA", [](Values& v) { v[h] = div(2 * v[area], v[c]); from_c_and_h(v); }},
     {"hA", [](Values& v) { v[c] = div(2 * v[area], v[h]); from_c_and_h(v); }},
-    {"wA", [](Values& v) { v[a] = sqr(2 * v[area] * tand(v[alpha])); v[b] = sqr(div(2 * v[area], tand(v[alpha]))); }},
-    {"vA", [](Values& v) { v[a] = sqr(div(2 * v[area], tand(v[beta]))); v[b] = sqr(2 * v[area] * tand(v[beta])); }},
+    {"wA", [](Values& v) {
+       v[a] = sqr(2 * v[area] * tand(v[alpha])); v[b] = sqr(div(2 * v[area], tand(v[alpha]))); }},
+    {"vA", [](Values& v) {
+       v[a] = sqr(div(2 * v[area], tand(v[beta]))); v[b] = sqr(2 * v[area] * tand(v[beta])); }},
     {"aq", nullptr},
     {"bp", nullptr},
     {"pA", nullptr},
     {"qA", nullptr},
     {"wv", nullptr},
 }};
+// clang-format on
 
-[[noreturn]] void unsolved() { runtime::raise(kUnsolved, "Keine oder keine eindeutige Lösung"_cp437); }
+[[noreturn]] void unsolved() {
+  runtime::raise(kUnsolved, "Keine oder keine eindeutige Lösung"_cp437);
+}
 
 std::string key_of(const Values& given) {
   std::string key;
@@ -159,8 +172,9 @@ namespace {
 // The name, " = " and the value rounded to 2 decimals with its unit, left-aligned in
 // nine places.
 std::string erg_s(std::string_view name, double value, std::string_view suffix) {
-  return iolib::format_text(std::string(name) + " = <########",
-                            runtime::number_text(runtime::round_to(value, 2)) + std::string(suffix));
+  return iolib::format_text(
+      std::string(name) + " = <########",
+      runtime::number_text(runtime::round_to(value, 2)) + std::string(suffix));
 }
 
 std::string_view unit(int k) {
@@ -185,7 +199,7 @@ void sketch() {
     double x, y;
     const char* label;
   } kLabels[] = {{-8, 2, "A"}, {104, 2, "B"}, {60, 62, "C"}, {32, 42, "b"}, {82, 42, "a"},
-                 {56, 2, "c"},  {32, 12, "q"}, {82, 12, "p"}, {56, 22, "h"}};
+                 {56, 2, "c"}, {32, 12, "q"}, {82, 12, "p"}, {56, 22, "h"}};
   for (const auto& l : kLabels) iolib::plottext(l.x, l.y, l.label);
 }
 
@@ -217,8 +231,9 @@ void dreiecke1() {
   print_at(23, 66, "ESC = Menü"_cp437);
   // 4. What the page computes, in window 1.
   iolib::setscr(1);
-  for (const char* line : {"Berechnet werden die  neun  Größen", "a, b, c, p, q, h, α, ß und A eines",
-                           "rechtwinkligen Dreiecks, wenn zwei", "von ihnen bekannt sind."})
+  for (const char* line :
+       {"Berechnet werden die  neun  Größen", "a, b, c, p, q, h, α, ß und A eines",
+        "rechtwinkligen Dreiecks, wenn zwei", "von ihnen bekannt sind."})
     runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
 
   runtime::NumArray& value = detail::state().right_triangle;
@@ -228,7 +243,8 @@ void dreiecke1() {
     do {
       iolib::setscr(1);
       input::matrix(mask.row, mask.column, mask.prompt, value, mask.text, mask.type);
-      for (int k = 0; k < kCount; ++k) given[static_cast<std::size_t>(k)] = value(k / 3 + 1, k % 3 + 1);
+      for (int k = 0; k < kCount; ++k)
+        given[static_cast<std::size_t>(k)] = value(k / 3 + 1, k % 3 + 1);
     } while (key_of(given).size() != 2);
     // 6.-8. Solved and written over the fields; any failure is one message.
     try {

@@ -44,7 +44,8 @@ TriangleTable triangle_table(const runtime::NumArray& p) {
   t.r = t.f / s;
   // 3. Heights, medians, angle bisectors.
   t.h = {2 * t.f / a, 2 * t.f / b, 2 * t.f / c};
-  t.m = {runtime::sqr(2 * b * b + 2 * c * c - a * a) / 2, runtime::sqr(2 * a * a + 2 * c * c - b * b) / 2,
+  t.m = {runtime::sqr(2 * b * b + 2 * c * c - a * a) / 2,
+         runtime::sqr(2 * a * a + 2 * c * c - b * b) / 2,
          runtime::sqr(2 * a * a + 2 * b * b - c * c) / 2};
   t.w = {runtime::sqr(b * c * ((b + c) * (b + c) - a * a)) / (b + c),
          runtime::sqr(a * c * ((a + c) * (a + c) - b * b)) / (a + c),
@@ -66,26 +67,34 @@ void plotdreieck(const runtime::NumArray& p, std::string_view title) {
   // 5. The table in window 1, 19 lines from its first row.
   iolib::graphik(title);
   runtime::Print out;
-  out << "A" << iolib::punkt_s(p(1, 1), p(1, 2)) << " " << "B" << iolib::punkt_s(p(2, 1), p(2, 2)) << " "
+  out << "A" << iolib::punkt_s(p(1, 1), p(1, 2)) << " "
+      << "B" << iolib::punkt_s(p(2, 1), p(2, 2)) << " "
       << "C" << iolib::punkt_s(p(3, 1), p(3, 2)) << runtime::endl
       << runtime::endl;
-  out << iolib::using_s("Seiten ###.## ###.##  ###.##", {t.a, t.b, t.c}) << runtime::endl << runtime::endl;
-  out << iolib::using_s("Winkel  ###.#° ###.#°  ###.#°"_cp437, {t.alpha, t.beta, t.gamma}) << runtime::endl
+  out << iolib::using_s("Seiten ###.## ###.##  ###.##", {t.a, t.b, t.c}) << runtime::endl
       << runtime::endl;
-  out << iolib::using_s("Höhen  ###.## ###.##  ###.##"_cp437, {t.h[0], t.h[1], t.h[2]}) << runtime::endl
+  out << iolib::using_s("Winkel  ###.#° ###.#°  ###.#°"_cp437, {t.alpha, t.beta, t.gamma})
+      << runtime::endl
       << runtime::endl;
-  out << iolib::using_s("S'halb ###.## ###.##  ###.##", {t.m[0], t.m[1], t.m[2]}) << runtime::endl << runtime::endl;
+  out << iolib::using_s("Höhen  ###.## ###.##  ###.##"_cp437, {t.h[0], t.h[1], t.h[2]})
+      << runtime::endl
+      << runtime::endl;
+  out << iolib::using_s("S'halb ###.## ###.##  ###.##", {t.m[0], t.m[1], t.m[2]}) << runtime::endl
+      << runtime::endl;
   out << iolib::using_s("W'halb ###.## ###.##  ###.##", {t.w[0], t.w[1], t.w[2]}) << runtime::endl
       << runtime::endl
       << runtime::endl;
-  out << iolib::using_s("Umkreis R=#####  M<##########", {iolib::circa_s(t.big_r, 4), iolib::punkt_s(t.mx, t.my)})
+  out << iolib::using_s("Umkreis R=#####  M<##########",
+                        {iolib::circa_s(t.big_r, 4), iolib::punkt_s(t.mx, t.my)})
       << runtime::endl
       << runtime::endl;
-  out << iolib::using_s("Inkreis r=#####  O<##########", {iolib::circa_s(t.r, 4), iolib::punkt_s(t.ox, t.oy)})
+  out << iolib::using_s("Inkreis r=#####  O<##########",
+                        {iolib::circa_s(t.r, 4), iolib::punkt_s(t.ox, t.oy)})
       << runtime::endl
       << runtime::endl
       << runtime::endl;
-  out << iolib::using_s("Umfang=######  Fläche=######"_cp437, {iolib::circa_s(t.u, 5), iolib::circa_s(t.f, 5)});
+  out << iolib::using_s("Umfang=######  Fläche=######"_cp437,
+                        {iolib::circa_s(t.u, 5), iolib::circa_s(t.f, 5)});
   // 6. The drawing with both circles, which the square frame keeps round.
   iolib::setscr(2);
   polygon(p);

@@ -10,13 +10,13 @@
 namespace geo1::detail {
 
 struct TriangleTable {
-  double a = 0, b = 0, c = 0;              // |BC|, |CA|, |AB|
-  double alpha = 0, beta = 0, gamma = 0;   // the angles at A, B, C in degrees
-  double u = 0, f = 0;                     // perimeter and area
-  double big_r = 0, r = 0;                 // circumradius, inradius
-  std::array<double, 3> h{}, m{}, w{};     // heights, medians, angle bisectors on a, b, c
-  double mx = 0, my = 0;                   // circumcentre
-  double ox = 0, oy = 0;                   // incentre
+  double a = 0, b = 0, c = 0;             // |BC|, |CA|, |AB|
+  double alpha = 0, beta = 0, gamma = 0;  // the angles at A, B, C in degrees
+  double u = 0, f = 0;                    // perimeter and area
+  double big_r = 0, r = 0;                // circumradius, inradius
+  std::array<double, 3> h{}, m{}, w{};    // heights, medians, angle bisectors on a, b, c
+  double mx = 0, my = 0;                  // circumcentre
+  double ox = 0, oy = 0;                  // incentre
 };
 
 // Pre: a 3 x 2 array of the corners A, B, C. A triangle without area raises 3001 (no

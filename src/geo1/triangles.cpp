@@ -44,7 +44,8 @@ runtime::NumArray ecken(const Triangle& t) {
   runtime::NumArray corners({1, 3}, {1, 2});
   corners(1, 1) = 1, corners(1, 2) = 1;
   corners(2, 1) = 1 + c, corners(2, 2) = 1;
-  corners(3, 1) = 1 + b * std::cos(alpha * kDegree), corners(3, 2) = 1 + b * std::sin(alpha * kDegree);
+  corners(3, 1) = 1 + b * std::cos(alpha * kDegree),
+             corners(3, 2) = 1 + b * std::sin(alpha * kDegree);
   return corners;
 }
 
@@ -164,7 +165,8 @@ void dreiecke2() {
   for (;;) {
     // 1. The page and what it computes.
     iolib::text(platform::cp437::from_utf8(kTitle), 1);
-    runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren" << runtime::endl
+    runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren"
+                     << runtime::endl
                      << "Größen eines Dreiecks, von dem drei äußere Größen,  d.h. Seiten oder"_cp437
                      << runtime::endl
                      << "Winkel, gegeben sind." << runtime::endl;
@@ -174,9 +176,12 @@ void dreiecke2() {
       input::matrix(mask.row, mask.column, mask.prompt, value, mask.text, mask.type);
       ns = nw = 0;
       for (int j = 1; j <= 3; ++j) ns += value(1, j) > 0, nw += value(2, j) > 0;
-      if (ns + nw < 3 || ns == 0) input::meldung(15, 6, "Dreieck unbestimmt");
-      else if (ns + nw > 3) input::meldung(15, 6, "Nur drei Größen eingeben"_cp437);
-      else break;
+      if (ns + nw < 3 || ns == 0)
+        input::meldung(15, 6, "Dreieck unbestimmt");
+      else if (ns + nw > 3)
+        input::meldung(15, 6, "Nur drei Größen eingeben"_cp437);
+      else
+        break;
     }
     // 3. A value that is not > 0 counts as not given.
     detail::GivenTriangle t;
@@ -201,7 +206,8 @@ void dreiecke3() {
   for (;;) {
     // 1. The page and what it computes.
     iolib::text(kTitle, 1);
-    runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren" << runtime::endl
+    runtime::Print() << "Berechnet werden die Seiten und Winkel  sowie praktisch alle inneren"
+                     << runtime::endl
                      << "Größen eines Dreiecks, von dem die Koordinaten der Eckpunkte gegeben"_cp437
                      << runtime::endl
                      << "sind." << runtime::endl;

@@ -33,13 +33,16 @@ using detail::Vec3;
 constexpr double kDotted = 3;
 
 // The frames of P, u, Q and v, then their upper labels, then their lower labels.
-constexpr std::string_view kLineVectors = R"(13,29,49,65,"->  ","","->  ","","g: x = ","+ r∙",", h: x = ","+ s∙",)";
+constexpr std::string_view kLineVectors =
+    R"(13,29,49,65,"->  ","","->  ","","g: x = ","+ r∙",", h: x = ","+ s∙",)";
 // Prompt and column of each field, row by row: the plane, then the sphere.
 constexpr std::string_view kPlaneSphereMask =
     R"d("Ebene: >#########∙x + ",6,">#########∙y + ",28,">#########∙z =",43,">#########",58,)d"
     R"d("Kugel: M (>#########/",6,">#########/",27,">#########)",38,"r = >#########",54,)d";
 
-std::array<double, 4> row_of(const runtime::NumArray& a, int i) { return {a(i, 1), a(i, 2), a(i, 3), a(i, 4)}; }
+std::array<double, 4> row_of(const runtime::NumArray& a, int i) {
+  return {a(i, 1), a(i, 2), a(i, 3), a(i, 4)};
+}
 
 // A mask of two rows of four fields of one type at screen rows 7 and 9.
 input::Mask two_rows(std::string_view type) {
@@ -67,8 +70,9 @@ std::string equation(const std::array<double, 4>& e) {
 
 void schnittpunkt() {
   runtime::NumArray& vectors = detail::state().lines;
-  detail::intro("Schnitt von zwei Geraden", {"Das Programm bestimmt zu 2 Geraden den Schnittpunkt, den Schnittwinkel",
-                                             "und die Abstände vom Ursprung."});
+  detail::intro("Schnitt von zwei Geraden",
+                {"Das Programm bestimmt zu 2 Geraden den Schnittpunkt, den Schnittwinkel",
+                 "und die Abstände vom Ursprung."});
   const runtime::Bounds four{1, 4};
   runtime::NumArray frames(four);
   runtime::StrArray upper(four), lower(four);
@@ -84,18 +88,22 @@ void schnittpunkt() {
     // the paragraph in the error box like any other error.
     const detail::LineMeeting m = detail::meet_lines(column(1), column(2), column(3), column(4));
     static constexpr const char* kWhyNot[] = {"", "Gerade g unbestimmt", "Gerade h unbestimmt",
-                                              "Die Geraden sind parallel", "Die Geraden sind windschief"};
+                                              "Die Geraden sind parallel",
+                                              "Die Geraden sind windschief"};
     if (m.kind != detail::LineCase::meet) {
       input::meldung(14, 6, kWhyNot[static_cast<int>(m.kind)]);
       continue;
     }
-    detail::at_row(12) << "Schnittpunkt von g und h : S" << iolib::punkt3_s(m.point[0], m.point[1], m.point[2])
-                       << "   ( r=" << iolib::circa_s(m.r, 4) << ", s=" << iolib::circa_s(m.s, 4) << " )"
+    detail::at_row(12) << "Schnittpunkt von g und h : S"
+                       << iolib::punkt3_s(m.point[0], m.point[1], m.point[2])
+                       << "   ( r=" << iolib::circa_s(m.r, 4) << ", s=" << iolib::circa_s(m.s, 4)
+                       << " )" << runtime::endl
+                       << runtime::endl
+                       << "Winkel zwischen g und h  : " << iolib::circa_s(m.angle, 4) << "°"_cp437
                        << runtime::endl
                        << runtime::endl
-                       << "Winkel zwischen g und h  : " << iolib::circa_s(m.angle, 4) << "°"_cp437 << runtime::endl
-                       << runtime::endl
-                       << "Abstände zum Ursprung    : d(g,O) ="_cp437 << iolib::circa_s(m.distance_g, 4)
+                       << "Abstände zum Ursprung    : d(g,O) ="_cp437
+                       << iolib::circa_s(m.distance_g, 4)
                        << " ,  d(h,O) =" << iolib::circa_s(m.distance_h, 4);
     iolib::getkey();
   }
@@ -104,15 +112,17 @@ void schnittpunkt() {
 void schnittgerade() {
   runtime::NumArray& planes = detail::state().planes;
   input::Mask mask = two_rows("z");
-  static constexpr const char* kPrompts[] = {">#########∙x + ", ">#########∙y + ", ">#########∙z = ", ">#########"};
+  static constexpr const char* kPrompts[] = {">#########∙x + ", ">#########∙y + ",
+                                             ">#########∙z = ", ">#########"};
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 4; ++j) {
       mask.column(i, j) = 15 * j - 9;
       mask.prompt(i, j) = platform::cp437::from_utf8(kPrompts[j - 1]);
     }
   for (;;) {
-    detail::intro("Schnitt von zwei Ebenen", {"Das Programm bestimmt zu 2 Ebenen die Schnittgerade, den Abstand",
-                                              "der Gerade vom Ursprung  und den Schnittwinkel der beiden Ebenen."});
+    detail::intro("Schnitt von zwei Ebenen",
+                  {"Das Programm bestimmt zu 2 Ebenen die Schnittgerade, den Abstand",
+                   "der Gerade vom Ursprung  und den Schnittwinkel der beiden Ebenen."});
     detail::PlaneMeeting m;
     for (;;) {
       input::clrline(13, 13);
@@ -127,17 +137,18 @@ void schnittgerade() {
     grid::grid3d(m.range);
     graflib::ebene3d(e1[0], e1[1], e1[2], e1[3], m.range);
     graflib::ebene3d(e2[0], e2[1], e2[2], e2[3], m.range);
-    graflib::gerade3d(m.point[0], m.point[1], m.point[2], m.direction[0], m.direction[1], m.direction[2], m.range,
-                      kDotted);
+    graflib::gerade3d(m.point[0], m.point[1], m.point[2], m.direction[0], m.direction[1],
+                      m.direction[2], m.range, kDotted);
     iolib::highlight(0);
 
     // The support point's fractions centred in a column as wide as the longest.
     std::string texts[3];
     std::size_t width = 0;
-    for (int k = 0; k < 3; ++k) width = std::max(width, (texts[k] = detail::fraction_text(m.support[k])).size());
+    for (int k = 0; k < 3; ++k)
+      width = std::max(width, (texts[k] = detail::fraction_text(m.support[k])).size());
     const std::string image(width, '#');
-    mat1::Formatted p{std::string(width, ' '), iolib::format_text(image, texts[0]), iolib::format_text(image, texts[1]),
-                      iolib::format_text(image, texts[2])};
+    mat1::Formatted p{std::string(width, ' '), iolib::format_text(image, texts[0]),
+                      iolib::format_text(image, texts[1]), iolib::format_text(image, texts[2])};
     const mat1::Formatted n = mat1::formatiere(m.direction[0], m.direction[1], m.direction[2]);
     detail::at_row(1) << "Gegeben sind die beiden Ebenen:" << runtime::endl
                       << runtime::endl
@@ -160,14 +171,16 @@ void schnittgerade() {
 void schnittebene() {
   runtime::NumArray& spheres = detail::state().spheres;
   input::Mask mask = two_rows("r");
-  static constexpr const char* kPrompts[] = {">#########/", ">#########/", ">#########)", "   r =>#########"};
+  static constexpr const char* kPrompts[] = {">#########/", ">#########/", ">#########)",
+                                             "   r =>#########"};
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 4; ++j) {
       mask.column(i, j) = 11 * j + 10;
       mask.prompt(i, j) = kPrompts[j - 1];
     }
   for (;;) {
-    detail::intro("Schnitt von zwei Kugeln", {"Das Programm bestimmt zu zwei Kugeln Schnittkreis und Schnittebene."});
+    detail::intro("Schnitt von zwei Kugeln",
+                  {"Das Programm bestimmt zu zwei Kugeln Schnittkreis und Schnittebene."});
     iolib::disp(7, 6, "1. Kugel:  M (", "n");
     iolib::disp(9, 6, "2. Kugel:  M (", "n");
     detail::SphereMeeting m;
@@ -185,14 +198,17 @@ void schnittebene() {
     graflib::kreis3d(k1[0], k1[1], k1[2], k1[3], 1, 0, 0);
     graflib::kreis3d(k2[0], k2[1], k2[2], k2[3], 1, 0, 0);
     graflib::ebene3d(m.normal[0], m.normal[1], m.normal[2], m.level, m.range);
-    graflib::kreis3d(m.centre[0], m.centre[1], m.centre[2], m.radius, m.normal[0], m.normal[1], m.normal[2]);
+    graflib::kreis3d(m.centre[0], m.centre[1], m.centre[2], m.radius, m.normal[0], m.normal[1],
+                     m.normal[2]);
     iolib::highlight(0);
 
     detail::at_row(1) << "Gegeben sind die beiden Kugeln:" << runtime::endl
                       << runtime::endl
-                      << "k1 : M" << iolib::punkt3_s(k1[0], k1[1], k1[2]) << ",  r =" << k1[3] << runtime::endl
+                      << "k1 : M" << iolib::punkt3_s(k1[0], k1[1], k1[2]) << ",  r =" << k1[3]
                       << runtime::endl
-                      << "k2 : M" << iolib::punkt3_s(k2[0], k2[1], k2[2]) << ",  r =" << k2[3] << runtime::endl
+                      << runtime::endl
+                      << "k2 : M" << iolib::punkt3_s(k2[0], k2[1], k2[2]) << ",  r =" << k2[3]
+                      << runtime::endl
                       << runtime::endl
                       << runtime::endl
                       << "Schnittkreis:" << runtime::endl
@@ -203,8 +219,9 @@ void schnittebene() {
                       << runtime::endl
                       << "Schnittebene:" << runtime::endl
                       << runtime::endl
-                      << "E : " << iolib::linkomb_s(m.normal[0], "x", m.normal[1], "y", m.normal[2], "z") << " ="
-                      << m.level << runtime::endl;
+                      << "E : "
+                      << iolib::linkomb_s(m.normal[0], "x", m.normal[1], "y", m.normal[2], "z")
+                      << " =" << m.level << runtime::endl;
     iolib::getkey();
   }
 }
@@ -215,7 +232,8 @@ void schnittkreis() {
   runtime::DataReader data(platform::cp437::from_utf8(kPlaneSphereMask));
   input::read_records(data, mask, {input::Item::prompt, input::Item::column});
   for (;;) {
-    detail::intro("Schnitt von Ebene und Kugel", {"Das Programm bestimmt den Schnittkreis einer Ebene mit einer Kugel."});
+    detail::intro("Schnitt von Ebene und Kugel",
+                  {"Das Programm bestimmt den Schnittkreis einer Ebene mit einer Kugel."});
     detail::PlaneSphereMeeting m;
     for (;;) {
       run_on(mask, kept);

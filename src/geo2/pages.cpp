@@ -14,9 +14,12 @@ using namespace platform::cp437::literals;
 
 void vector_rows(std::initializer_list<const mat1::Formatted*> columns) {
   // Row by row: the text before the first vector, then before each further one.
-  static const std::string kLead[5] = {"     "_cp437, " ->  "_cp437, " x = "_cp437, "     "_cp437, "     "_cp437};
-  static const std::string kBetween[5] = {"     "_cp437, "     "_cp437, " + r∙"_cp437, "     "_cp437, "     "_cp437};
-  static const std::string kThird[5] = {"     "_cp437, "     "_cp437, " + s∙"_cp437, "     "_cp437, "     "_cp437};
+  static const std::string kLead[5] = {"     "_cp437, " ->  "_cp437, " x = "_cp437, "     "_cp437,
+                                       "     "_cp437};
+  static const std::string kBetween[5] = {"     "_cp437, "     "_cp437, " + r∙"_cp437,
+                                          "     "_cp437, "     "_cp437};
+  static const std::string kThird[5] = {"     "_cp437, "     "_cp437, " + s∙"_cp437, "     "_cp437,
+                                        "     "_cp437};
   static const std::string kOpen[5] = {"┌"_cp437, "│"_cp437, "│"_cp437, "│"_cp437, "└"_cp437};
   static const std::string kClose[5] = {"┐"_cp437, "│"_cp437, "│"_cp437, "│"_cp437, "┘"_cp437};
   for (int row = 0; row < 5; ++row) {
@@ -25,7 +28,10 @@ void vector_rows(std::initializer_list<const mat1::Formatted*> columns) {
     for (const mat1::Formatted* f : columns) {
       if (k == 1) text += kBetween[row];
       if (k == 2) text += kThird[row];
-      const std::string& cell = row == 0 || row == 4 ? f->blank : row == 1 ? f->sa : row == 2 ? f->sb : f->sc;
+      const std::string& cell = row == 0 || row == 4 ? f->blank
+                                : row == 1           ? f->sa
+                                : row == 2           ? f->sb
+                                                     : f->sc;
       text += kOpen[row] + cell + kClose[row];
       ++k;
     }
@@ -46,17 +52,22 @@ void intro(std::string_view title, std::initializer_list<const char*> lines) {
   for (const char* l : lines) line(l);
 }
 
-void line(std::string_view utf8) { runtime::Print() << platform::cp437::from_utf8(utf8) << runtime::endl; }
+void line(std::string_view utf8) {
+  runtime::Print() << platform::cp437::from_utf8(utf8) << runtime::endl;
+}
 
-void print_vectors(const mat1::Formatted& first, const mat1::Formatted& second) { vector_rows({&first, &second}); }
+void print_vectors(const mat1::Formatted& first, const mat1::Formatted& second) {
+  vector_rows({&first, &second});
+}
 
-void print_vectors(const mat1::Formatted& first, const mat1::Formatted& second, const mat1::Formatted& third) {
+void print_vectors(const mat1::Formatted& first, const mat1::Formatted& second,
+                   const mat1::Formatted& third) {
   vector_rows({&first, &second, &third});
 }
 
 void print_sphere(const std::array<double, 3>& m, double r2) {
-  const mat1::Formatted c =
-      mat1::formatiere(runtime::round_to(m[0], 2), runtime::round_to(m[1], 2), runtime::round_to(m[2], 2));
+  const mat1::Formatted c = mat1::formatiere(runtime::round_to(m[0], 2), runtime::round_to(m[1], 2),
+                                             runtime::round_to(m[2], 2));
   runtime::Print() << "    ┌      ┌"_cp437 << c.blank << "┐ ┐2"_cp437 << runtime::endl
                    << "    │ ->   │"_cp437 << c.sa << "│ │"_cp437 << runtime::endl
                    << "K : │ x  - │"_cp437 << c.sb << "│ │ ="_cp437 << r2 << runtime::endl

@@ -22,7 +22,8 @@ void line(std::string_view utf8);
 // The five rows of column vectors side by side, each row ended: the first vector with the
 // arrow and "x =", every further one behind its factor label (" + r∙", " + s∙").
 void print_vectors(const mat1::Formatted& first, const mat1::Formatted& second);
-void print_vectors(const mat1::Formatted& first, const mat1::Formatted& second, const mat1::Formatted& third);
+void print_vectors(const mat1::Formatted& first, const mat1::Formatted& second,
+                   const mat1::Formatted& third);
 // The equation of the sphere with centre m and squared radius r2, five rows, each ended.
 void print_sphere(const std::array<double, 3>& m, double r2);
 

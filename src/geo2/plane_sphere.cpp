@@ -25,7 +25,9 @@ namespace {
 
 using namespace platform::cp437::literals;
 
-std::string point_of(const runtime::NumArray& p, int i) { return iolib::punkt3_s(p(i, 1), p(i, 2), p(i, 3)); }
+std::string point_of(const runtime::NumArray& p, int i) {
+  return iolib::punkt3_s(p(i, 1), p(i, 2), p(i, 3));
+}
 
 // The drawing of the plane: the cube, the plane's trace on it, and a small circle at each
 // trace point inside the cube.
@@ -51,8 +53,9 @@ void draw_plane(const detail::PlaneThroughPoints& p) {
 void ebene() {
   runtime::NumArray& points = detail::state().plane_points;
   for (;;) {
-    detail::intro("Ebene durch drei Punkte", {"Drei Raumpunkte, die nicht auf einer Geraden liegen, bestimmen genau",
-                                              "eine Ebene. Das Programm stellt die Gleichung dieser Ebene auf."});
+    detail::intro("Ebene durch drei Punkte",
+                  {"Drei Raumpunkte, die nicht auf einer Geraden liegen, bestimmen genau",
+                   "eine Ebene. Das Programm stellt die Gleichung dieser Ebene auf."});
     detail::PlaneThroughPoints p;
     for (;;) {
       input::getpts(7, 6, points);
@@ -68,14 +71,15 @@ void ebene() {
     const mat1::Formatted u = mat1::formatiere(e.u[0], e.u[1], e.u[2]);
     const mat1::Formatted v = mat1::formatiere(e.v[0], e.v[1], e.v[2]);
     detail::at_row(1) << "Ebene durch die Punkte:" << runtime::endl
-                      << "A" << point_of(points, 1) << ", B" << point_of(points, 2) << ", C" << point_of(points, 3)
-                      << runtime::endl
+                      << "A" << point_of(points, 1) << ", B" << point_of(points, 2) << ", C"
+                      << point_of(points, 3) << runtime::endl
                       << runtime::endl
                       << "Punkt-Richtungs-Form:" << runtime::endl;
     detail::print_vectors(a, u, v);
     runtime::Print() << runtime::endl
                      << "Koordinatengleichung:" << runtime::endl
-                     << iolib::linkomb_s(e.n[0], "x", e.n[1], "y", e.n[2], "z") << " = " << e.d << runtime::endl
+                     << iolib::linkomb_s(e.n[0], "x", e.n[1], "y", e.n[2], "z") << " = " << e.d
+                     << runtime::endl
                      << runtime::endl
                      << runtime::endl
                      << "Abstand vom Ursprung:" << runtime::endl
@@ -96,8 +100,9 @@ void ebene() {
 void kugel() {
   runtime::NumArray& points = detail::state().sphere_points;
   for (;;) {
-    detail::intro("Kugel durch vier Punkte", {"Vier Raumpunkte, die nicht in einer Ebene liegen, bestimmen genau",
-                                              "eine Kugel. Das Programm stellt die Gleichung dieser Kugel auf."});
+    detail::intro("Kugel durch vier Punkte",
+                  {"Vier Raumpunkte, die nicht in einer Ebene liegen, bestimmen genau",
+                   "eine Kugel. Das Programm stellt die Gleichung dieser Kugel auf."});
     detail::SphereThroughPoints s;
     for (;;) {
       input::getpts(7, 6, points);
@@ -117,7 +122,8 @@ void kugel() {
 
     runtime::Print out = detail::at_row(1);
     out << "Kugel durch die Punkte:" << runtime::endl;
-    for (int i = 1; i <= 4; ++i) out << "    " << static_cast<char>('A' + i - 1) << point_of(points, i) << runtime::endl;
+    for (int i = 1; i <= 4; ++i)
+      out << "    " << static_cast<char>('A' + i - 1) << point_of(points, i) << runtime::endl;
     out << runtime::endl;
     detail::print_sphere(s.m, s.r2);
     iolib::getkey();

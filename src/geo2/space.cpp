@@ -21,12 +21,16 @@ double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[
 
 Vec3 minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
-Vec3 along(const Vec3& p, double t, const Vec3& u) { return {p[0] + t * u[0], p[1] + t * u[1], p[2] + t * u[2]}; }
+Vec3 along(const Vec3& p, double t, const Vec3& u) {
+  return {p[0] + t * u[0], p[1] + t * u[1], p[2] + t * u[2]};
+}
 
 double length(const Vec3& a) { return std::sqrt(dot(a, a)); }
 
 // The distance of the line p + t·u from the origin. Pre: u is not (0, 0, 0).
-double distance_from_origin(const Vec3& p, const Vec3& u) { return length(along(p, -dot(u, p) / dot(u, u), u)); }
+double distance_from_origin(const Vec3& p, const Vec3& u) {
+  return length(along(p, -dot(u, p) / dot(u, u), u));
+}
 
 double largest_magnitude(const std::array<double, 4>& k) {
   return std::max({std::fabs(k[0]), std::fabs(k[1]), std::fabs(k[2])});
@@ -133,15 +137,9 @@ PlaneMeeting meet_planes(const std::array<double, 4>& e1, const std::array<doubl
   if (pivot < 0) return m.parallel = true, m;
   std::int64_t num[3] = {0, 0, 0};
   switch (pivot) {
-    case 0:
-      num[1] = c2 * d - c * d2, num[2] = b * d2 - b2 * d;
-      break;
-    case 1:
-      num[0] = c * d2 - c2 * d, num[2] = a2 * d - a * d2;
-      break;
-    default:
-      num[0] = b2 * d - b * d2, num[1] = a * d2 - a2 * d;
-      break;
+    case 0: num[1] = c2 * d - c * d2, num[2] = b * d2 - b2 * d; break;
+    case 1: num[0] = c * d2 - c2 * d, num[2] = a2 * d - a * d2; break;
+    default: num[0] = b2 * d - b * d2, num[1] = a * d2 - a2 * d; break;
   }
   for (int k = 0; k < 3; ++k) {
     std::int64_t p = num[k], q = n[pivot];
@@ -186,7 +184,8 @@ SphereMeeting meet_spheres(const std::array<double, 4>& k1, const std::array<dou
   return m;
 }
 
-PlaneSphereMeeting meet_plane_sphere(const std::array<double, 4>& e, const std::array<double, 4>& k) {
+PlaneSphereMeeting meet_plane_sphere(const std::array<double, 4>& e,
+                                     const std::array<double, 4>& k) {
   PlaneSphereMeeting m;
   const Vec3 n{e[0], e[1], e[2]}, centre{k[0], k[1], k[2]};
   const double nn = dot(n, n), r = std::fabs(k[3]);

@@ -103,6 +103,7 @@ struct PlaneSphereMeeting {
   double radius = 0;
   double range = 0;
 };
-PlaneSphereMeeting meet_plane_sphere(const std::array<double, 4>& e, const std::array<double, 4>& k);
+PlaneSphereMeeting meet_plane_sphere(const std::array<double, 4>& e,
+                                     const std::array<double, 4>& k);
 
 }  // namespace geo2::detail

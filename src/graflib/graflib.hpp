@@ -77,7 +77,8 @@ void text3d(double x, double y, double z, std::string_view text);
 // passed over). A line that misses the cube draws nothing; one along an edge or through
 // a corner may draw the same segment more than once. Draws with cutflag 0 and leaves
 // cutflag 1 and the pen lifted.
-void gerade3d(double px, double py, double pz, double dx, double dy, double dz, double w, double style);
+void gerade3d(double px, double py, double pz, double dx, double dy, double dz, double w,
+              double style);
 // The trace of the plane a·x + b·y + c·z = d on the six faces of the cube [-w, w]^3: on
 // each face the points where the plane crosses its edges, joined in the order of the
 // edges; the pen is lifted after each face.

@@ -116,9 +116,7 @@ void draw_pattern(double x1, double y1, double x2, double y2, int style) {
         // The dash stops two points before the end, and never runs backwards.
         dash(k, k + std::max(std::min(4.0, n - k - 2), 0.0));
         break;
-      case 3:
-        dot(k);
-        break;
+      case 3: dot(k); break;
       default:
         // Dash and dot stay on the segment.
         dash(k, std::min(k + 4, n));
@@ -176,37 +174,22 @@ void plotpoint(double x, double y, double style) {
     v.draw_and_lift(corners.front().first, corners.front().second);
   };
   switch (code) {
-    case 0:
-      break;
+    case 0: break;
     case 1:
       v.lift_pen();
       v.draw_and_lift(x, y);
       break;
-    case 2:
-      v.box(l, b, r, t, platform::BoxMode::ellipse);
-      break;
+    case 2: v.box(l, b, r, t, platform::BoxMode::ellipse); break;
     case 3:
       v.box(l, b, r, t, platform::BoxMode::ellipse);
       v.flood_fill(x, y);
       break;
-    case 4:
-      v.box(l, b, r, t, platform::BoxMode::outline);
-      break;
-    case 5:
-      v.box(l, b, r, t, platform::BoxMode::area);
-      break;
-    case 6:
-      outline({{l, b}, {x, t}, {r, b}});
-      break;
-    case 7:
-      v.polygon({{l, b}, {x, t}, {r, b}});
-      break;
-    case 8:
-      outline({{l, y}, {x, b}, {r, y}, {x, t}});
-      break;
-    default:
-      v.polygon({{l, y}, {x, b}, {r, y}, {x, t}});
-      break;
+    case 4: v.box(l, b, r, t, platform::BoxMode::outline); break;
+    case 5: v.box(l, b, r, t, platform::BoxMode::area); break;
+    case 6: outline({{l, b}, {x, t}, {r, b}}); break;
+    case 7: v.polygon({{l, b}, {x, t}, {r, b}}); break;
+    case 8: outline({{l, y}, {x, b}, {r, y}, {x, t}}); break;
+    default: v.polygon({{l, y}, {x, b}, {r, y}, {x, t}}); break;
   }
 }
 

@@ -43,7 +43,8 @@ void text3d(double x, double y, double z, std::string_view text) {
   iolib::plottext(p.x, p.y, text);
 }
 
-void gerade3d(double px, double py, double pz, double dx, double dy, double dz, double w, double style) {
+void gerade3d(double px, double py, double pz, double dx, double dy, double dz, double w,
+              double style) {
   setcutflag(0);
   const Vec p{px, py, pz}, d{dx, dy, dz};
   bool found = false;

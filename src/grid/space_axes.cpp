@@ -54,8 +54,10 @@ void grid3d(double w) {
       Point on{0, 0, 0}, off{0, 0, 0};
       on[a] = off[a] = t;
       // x and y tick downwards, z towards negative y.
-      if (a == 2) off[1] = -d;
-      else off[2] = -d;
+      if (a == 2)
+        off[1] = -d;
+      else
+        off[2] = -d;
       segment(on, off, kSolid);
     }
   }
@@ -66,6 +68,7 @@ void grid3d(double w) {
     Point a, b;
     double style;
   };
+  // clang-format off
   const Edge edges[] = {
       {{w, m, w}, {w, w, w}, kDashed},    {{w, w, w}, {m, w, w}, kDashed},
       {{m, w, w}, {m, m, w}, kDashed},    {{m, m, w}, {w, m, w}, kDashed},
@@ -74,6 +77,7 @@ void grid3d(double w) {
       {{w, m, m}, {w, w, m}, kDashed},    {{w, w, m}, {m, w, m}, kDashed},
       {{m, w, m}, {m, m, m}, kDotted},    {{m, m, m}, {w, m, m}, kDotted},
   };
+  // clang-format on
   for (const Edge& e : edges) segment(e.a, e.b, e.style);
   graflib::setcutflag(1);
 }

@@ -16,8 +16,7 @@ namespace {
 [[noreturn]] void not_a_number() { runtime::raise(kNotANumber, "String is not a number"); }
 
 void dig_test(std::string_view s) {
-  if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    not_a_number();
+  if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) not_a_number();
 }
 
 Limb group_value(std::string_view digits) {
@@ -56,7 +55,8 @@ Num in(std::string_view text) {
   a.d.clear();
   std::string padded(fraction);
   padded.resize(groups * 6, '0');
-  for (std::size_t g = groups; g-- > 0;) a.d.push_back(group_value(std::string_view(padded).substr(g * 6, 6)));
+  for (std::size_t g = groups; g-- > 0;)
+    a.d.push_back(group_value(std::string_view(padded).substr(g * 6, 6)));
   for (std::size_t end = whole.size(); end > 0; end = end > 6 ? end - 6 : 0) {
     const std::size_t start = end > 6 ? end - 6 : 0;
     a.d.push_back(group_value(whole.substr(start, end - start)));

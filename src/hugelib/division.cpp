@@ -114,7 +114,8 @@ Limbs with_low_zeros(const Limbs& a, std::int64_t k) {
 Num finish_quotient(Limbs q, bool negative) {
   Num r;
   const std::int64_t places = state().fraclimbs;
-  if (static_cast<std::int64_t>(q.size()) < places + 1) q.resize(static_cast<std::size_t>(places + 1), 0);
+  if (static_cast<std::int64_t>(q.size()) < places + 1)
+    q.resize(static_cast<std::size_t>(places + 1), 0);
   r.d = std::move(q);
   r.f = places;
   r.neg = negative && !is_zero(r);

@@ -22,14 +22,14 @@
 
 namespace hugelib {
 
-inline constexpr int kNotANumber = 100;            // "String is not a number"
-inline constexpr int kIllegalArgument = 200;       // "Illegal argument"
-inline constexpr int kNotPositiveInteger = 210;    // "n must be positive integer"
-inline constexpr int kIllegalDecimals = 220;       // "Illegal argument for decimals"
-inline constexpr int kSqrOfNegative = 230;         // "Squareroot of a negative number"
-inline constexpr int kLogOfNonPositive = 240;      // "Zero or negative argument for log$"
-inline constexpr int kNegativeToFraction = 260;    // "Negative number to non-integer power"
-inline constexpr int kBadTan = 280;                // "Bad value for tan$"
+inline constexpr int kNotANumber = 100;          // "String is not a number"
+inline constexpr int kIllegalArgument = 200;     // "Illegal argument"
+inline constexpr int kNotPositiveInteger = 210;  // "n must be positive integer"
+inline constexpr int kIllegalDecimals = 220;     // "Illegal argument for decimals"
+inline constexpr int kSqrOfNegative = 230;       // "Squareroot of a negative number"
+inline constexpr int kLogOfNonPositive = 240;    // "Zero or negative argument for log$"
+inline constexpr int kNegativeToFraction = 260;  // "Negative number to non-integer power"
+inline constexpr int kBadTan = 280;              // "Bad value for tan$"
 
 // The module initialiser: the constants (to 126 places) and 30 decimal places.
 void initialize();

@@ -28,7 +28,9 @@ constexpr std::size_t kBlock = 8192;
 
 // out[0 .. na + nb) = a * b as coefficients. The factors fit 32 bits (at depth k of the
 // recursion they are below 2^k * 10^6), which lets the compiler multiply several at once.
-__attribute__((target_clones("avx2", "default"))) void schoolbook(const Half* a, std::size_t na, const Half* b, std::size_t nb, Word* out) {
+__attribute__((target_clones("avx2", "default"))) void schoolbook(const Half* a, std::size_t na,
+                                                                  const Half* b, std::size_t nb,
+                                                                  Word* out) {
   std::fill(out, out + na + nb, Word{0});
   for (std::size_t i = 0; i < na; ++i) {
     const Word ai = a[i];

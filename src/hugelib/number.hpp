@@ -55,9 +55,7 @@ class NoCheck {
 // Works at another number of fractional limbs for the lifetime of the guard.
 class Precision {
  public:
-  explicit Precision(std::int64_t limbs) : saved_(state().fraclimbs) {
-    state().fraclimbs = limbs;
-  }
+  explicit Precision(std::int64_t limbs) : saved_(state().fraclimbs) { state().fraclimbs = limbs; }
   ~Precision() { state().fraclimbs = saved_; }
   Precision(const Precision&) = delete;
   Precision& operator=(const Precision&) = delete;

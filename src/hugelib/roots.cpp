@@ -33,7 +33,8 @@ std::string start_text(double m, std::int64_t e) {
   // Within the range of doubles the whole number goes through one; beyond it (500! is
   // 1.2e1134) the mantissa and an even power of ten are rooted apart.
   if (e > -300 && e < 300) {
-    const std::string t = runtime::number_text(std::sqrt(m * std::pow(10.0, static_cast<double>(e))));
+    const std::string t =
+        runtime::number_text(std::sqrt(m * std::pow(10.0, static_cast<double>(e))));
     const std::size_t at = t.find('e');
     if (at == std::string::npos) return t;
     return place_digits(t.substr(0, at), std::stoll(t.substr(at + 1)));

@@ -14,9 +14,13 @@ using namespace detail;
 
 std::string sum_s(std::string_view a, std::string_view b) { return code_str(sum(arg(a), arg(b))); }
 std::string dif_s(std::string_view a, std::string_view b) { return code_str(dif(arg(a), arg(b))); }
-std::string prod_s(std::string_view a, std::string_view b) { return code_str(prod(arg(a), arg(b))); }
+std::string prod_s(std::string_view a, std::string_view b) {
+  return code_str(prod(arg(a), arg(b)));
+}
 std::string prod2_s(std::string_view a, double n) { return code_str(prod2(arg(a), n)); }
-std::string quot_s(std::string_view a, std::string_view b) { return code_str(quot(arg(a), arg(b))); }
+std::string quot_s(std::string_view a, std::string_view b) {
+  return code_str(quot(arg(a), arg(b)));
+}
 std::string quot2_s(std::string_view a, double n) { return code_str(quot2(arg(a), n)); }
 
 std::string mod_s(std::string_view a, std::string_view b) {

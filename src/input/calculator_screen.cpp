@@ -31,13 +31,18 @@ std::string repeated(std::string_view piece, int n) {
 void draw_register(int top, char name, bool doubled) {
   const std::string line = repeated(doubled ? "═"_cp437 : "─"_cp437, 68);
   const std::string side = doubled ? "║"_cp437 : "│"_cp437;
-  iolib::disp(top, kLeft, (doubled ? "╔"_cp437 : "┌"_cp437) + line + (doubled ? "╗"_cp437 : "┐"_cp437) + "  ", "n");
+  iolib::disp(top, kLeft,
+              (doubled ? "╔"_cp437 : "┌"_cp437) + line + (doubled ? "╗"_cp437 : "┐"_cp437) + "  ",
+              "n");
   iolib::disp(top + 1, kLeft, side + std::string(68, ' ') + side + " " + name, "n");
-  iolib::disp(top + 2, kLeft, (doubled ? "╚"_cp437 : "└"_cp437) + line + (doubled ? "╝"_cp437 : "┘"_cp437) + "  ", "n");
+  iolib::disp(top + 2, kLeft,
+              (doubled ? "╚"_cp437 : "└"_cp437) + line + (doubled ? "╝"_cp437 : "┘"_cp437) + "  ",
+              "n");
 }
 
 using Panel = std::array<const char*, 7>;
 
+// clang-format off
 const Panel kKeys = {
     "╔═══╦═══╗  ╔═══════╗",
     "║ + ║ - ║  ║ ENTER ║",
@@ -47,6 +52,7 @@ const Panel kKeys = {
     "║ ^ ║ ± ║  ║ ↑ ║ ↓ ║",
     "╚═══╩═══╝  ╚═══╩═══╝",
 };
+// clang-format on
 
 const Panel kPositional = {
     "╔════════════════════════════════════════════╗",
@@ -89,7 +95,9 @@ const Panel kFraction = {
 };
 
 void draw_panel(const Panel& panel, int column) {
-  for (int i = 0; i < 7; ++i) iolib::disp(17 + i, column, platform::cp437::from_utf8(panel[static_cast<std::size_t>(i)]), "n");
+  for (int i = 0; i < 7; ++i)
+    iolib::disp(17 + i, column, platform::cp437::from_utf8(panel[static_cast<std::size_t>(i)]),
+                "n");
 }
 
 const Panel* kind_panel(char kind) {
@@ -124,7 +132,8 @@ int bruch(int row, int column, std::string_view image, std::string& fraction) {
   const std::string_view denominator_image = image.substr(std::min(k + 1, image.size()));
   const auto half = [&](std::size_t from, std::size_t to) {
     from = std::min(from, fraction.size());
-    return runtime::lenient_number(std::string_view(fraction).substr(from, std::min(to, fraction.size()) - from));
+    return runtime::lenient_number(
+        std::string_view(fraction).substr(from, std::min(to, fraction.size()) - from));
   };
   double n = half(0, k);
   double d = half(k + 1, fraction.size());
@@ -133,9 +142,9 @@ int bruch(int row, int column, std::string_view image, std::string& fraction) {
     // 2. The text and its value, then one side edited.
     iolib::disp(row, column, fraction, "n");
     iolib::disp(row, 8, iolib::dez_s(fraction), "n");
-    const int key = numerator_side
-                        ? getint(row, column, numerator_image, n, "n-op")
-                        : getnat(row, column + static_cast<int>(k) + 1, denominator_image, d, "n-op");
+    const int key = numerator_side ? getint(row, column, numerator_image, n, "n-op")
+                                   : getnat(row, column + static_cast<int>(k) + 1,
+                                            denominator_image, d, "n-op");
     // 3. The fraction text of the edited sides.
     fraction = iolib::bruch_s(image, n, d);
     // 4. The key that ended the edit: the other side, the sign, or back to the caller.
@@ -143,13 +152,9 @@ int bruch(int row, int column, std::string_view image, std::string& fraction) {
       case key::tab:
       case ' ':
       case key::left:
-      case key::right:
-        numerator_side = !numerator_side;
-        break;
+      case key::right: numerator_side = !numerator_side; break;
       case 'V':
-      case 'v':
-        n = -n;
-        break;
+      case 'v': n = -n; break;
       case key::enter:
       case '*':
       case '+':
@@ -160,10 +165,8 @@ int bruch(int row, int column, std::string_view image, std::string& fraction) {
       case 'x':
       case key::f2:
       case key::up:
-      case key::down:
-        return key;
-      default:
-        break;
+      case key::down: return key;
+      default: break;
     }
   }
 }

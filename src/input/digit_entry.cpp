@@ -17,8 +17,9 @@ namespace key = platform::key;
 constexpr std::string_view kDigits = "0123456789ABCDEF";
 
 // Ctrl B switches the calculator's base; the others are its operators and movements.
-constexpr int kEndingKeys[] = {key::ctrl_b, key::enter, key::ctrl_x, key::up, key::down, key::f2,
-                               '*', '+', '-', '/', '^', 'V', 'X'};
+constexpr int kEndingKeys[] = {key::ctrl_b, key::enter, key::ctrl_x, key::up, key::down,
+                               key::f2,     '*',        '+',         '-',     '/',
+                               '^',         'V',        'X'};
 
 // The fewest digits of the base that reach 10^12: 40 in base 2, 12 in base 10. Counted
 // in whole numbers, as a quotient of logarithms lands on either side of 12 for base 10.

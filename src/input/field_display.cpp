@@ -36,14 +36,16 @@ ImageSpan find_image(std::string_view prompt) {
 
 }  // namespace
 
-void show(int row, int column, std::string_view prompt, std::string_view content, std::string_view cls) {
+void show(int row, int column, std::string_view prompt, std::string_view content,
+          std::string_view cls) {
   platform::Video& v = platform::pc().video;
   const ImageSpan span = find_image(prompt);
   // A prompt without an image is all lead text.
   const std::string_view lead = span.found ? prompt.substr(0, span.first) : prompt;
   const std::string_view trail = span.found ? prompt.substr(span.last + 1) : std::string_view();
   std::string field;
-  if (span.found) field = iolib::format_text(prompt.substr(span.first, span.last - span.first + 1), content);
+  if (span.found)
+    field = iolib::format_text(prompt.substr(span.first, span.last - span.first + 1), content);
   const int field_col = column + static_cast<int>(span.first);
   const int trail_col = column + static_cast<int>(span.last) + 1;
   const int field_width = static_cast<int>(span.last - span.first + 1);
@@ -62,7 +64,8 @@ void show(int row, int column, std::string_view prompt, std::string_view content
 void vrahmen(int row, int column) {
   const std::string blanks(9, ' ');
   iolib::disp(row, column, "┌"_cp437 + blanks + "┐"_cp437, "n");
-  for (int r = row + 1; r <= row + 3; ++r) iolib::disp(r, column, "│"_cp437 + blanks + "│"_cp437, "n");
+  for (int r = row + 1; r <= row + 3; ++r)
+    iolib::disp(r, column, "│"_cp437 + blanks + "│"_cp437, "n");
   iolib::disp(row + 4, column, "└"_cp437 + blanks + "┘"_cp437, "n");
 }
 

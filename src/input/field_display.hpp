@@ -15,7 +15,8 @@ namespace input {
 // plain), the trailing text in class "n". Text modes place it on the screen; graphics
 // modes at text positions of the current window. An unknown class draws the lead and
 // trailing texts only; content too long for the image shows as a row of "*".
-void show(int row, int column, std::string_view prompt, std::string_view content, std::string_view cls);
+void show(int row, int column, std::string_view prompt, std::string_view content,
+          std::string_view cls);
 
 // The empty frame of a three-component column vector, five rows from (row, column).
 void vrahmen(int row, int column);

@@ -36,7 +36,8 @@ bool term_accepted(const std::string& f, int& nv) {
 
 }  // namespace
 
-int getfkt(int row, int column, std::string_view prompt, int& nv, std::string& f, std::string_view cls) {
+int getfkt(int row, int column, std::string_view prompt, int& nv, std::string& f,
+           std::string_view cls) {
   const auto length = static_cast<std::size_t>(field_length(prompt));
   for (;;) {
     show(row, column, prompt, f, "i");
@@ -53,7 +54,8 @@ int getfkt(int row, int column, std::string_view prompt, int& nv, std::string& f
       if (!f.empty()) f.pop_back();
     } else {
       const int c = lower(k);
-      if (c < 256 && kTermCharacters.find(static_cast<char>(c)) != std::string_view::npos && f.size() < length)
+      if (c < 256 && kTermCharacters.find(static_cast<char>(c)) != std::string_view::npos &&
+          f.size() < length)
         f.push_back(static_cast<char>(c));
     }
   }

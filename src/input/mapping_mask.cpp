@@ -30,16 +30,19 @@ constexpr std::string_view kKindLetters = "VGPDZS";
 // Per kind 0-6: the prompt of the kind field, then column and prompt of fields 2-7.
 const std::vector<std::string>& layout_lines() {
   static const std::vector<std::string> lines = {
-      "\"#: " + std::string(62, '.') + "\", 73,\"#\", 73,\"#\", 73,\"#\", 73,\"#\", 73,\"#\", 73,\">#\"",
+      "\"#: " + std::string(62, '.') +
+          "\", 73,\"#\", 73,\"#\", 73,\"#\", 73,\"#\", 73,\"#\", 73,\">#\"",
       "\"#: Verschiebung um \", 25,\"dx=>####### und \", 41,\"dy=>######## .................\", "
       "73,\"#\", 73,\"#\", 73,\"#\", 73,\">#\"",
       "\"#: Spieglung an \", 22,\"P(>#####\", 30,\"/>#####), \", 40,\"Q(>#####\", "
       "48,\"/>#####) ..............\", 73,\"#\", 73,\">#\"",
       "\"#: Spieglung an \", 22,\"Z(>#####\", 30,\"/>#####) ................................\", "
       "73,\"#\", 73,\"#\", 73,\"#\", 73,\">#\"",
-      "\"#: Drehung um   \", 22,\"Z(>#####\", 30,\"/>#####)  \", 40,\"mit α=>#####° .................\", "
+      "\"#: Drehung um   \", 22,\"Z(>#####\", 30,\"/>#####)  \", 40,\"mit α=>#####° "
+      ".................\", "
       "73,\"#\", 73,\"#\", 73,\">#\""_cp437,
-      "\"#: Streckung an \", 22,\"Z(>#####\", 30,\"/>#####)  \", 40,\"mit k=>##### ..................\", "
+      "\"#: Streckung an \", 22,\"Z(>#####\", 30,\"/>#####)  \", 40,\"mit k=>##### "
+      "..................\", "
       "73,\"#\", 73,\"#\", 73,\">#\"",
       "\"#: Scherung an  \", 22,\"P(>#####\", 30,\"/>#####), \", 40,\"Q(>#####\", 48,\"/>#####)\", "
       "56,\"  mit α=>#####°\", 73,\">#\""_cp437,
@@ -50,7 +53,10 @@ const std::vector<std::string>& layout_lines() {
 struct Layout {
   std::array<int, kFields + 1> column{};  // by field number 1-7
   std::array<std::string, kFields + 1> prompt;
-  bool used(int field) const { return field == 1 || field == kFields || column[static_cast<std::size_t>(field)] != kUnusedColumn; }
+  bool used(int field) const {
+    return field == 1 || field == kFields ||
+           column[static_cast<std::size_t>(field)] != kUnusedColumn;
+  }
 };
 
 const std::array<Layout, kKindLetters.size() + 1>& layouts() {
@@ -76,12 +82,16 @@ class MappingMask {
   MappingMask(int first_row, runtime::NumArray& parameter) : first_row_(first_row), p_(parameter) {}
 
   int lines() const { return p_.rows().count(); }
-  double& at(int line, int field) { return p_(p_.rows().lower + line - 1, p_.columns().lower + field - 1); }
+  double& at(int line, int field) {
+    return p_(p_.rows().lower + line - 1, p_.columns().lower + field - 1);
+  }
 
   // A kind outside 0-6, which only a paragraph can store, is shown and run as none.
   int kind(int line) {
     const double k = at(line, 1);
-    return k >= 1 && k <= static_cast<double>(kKindLetters.size()) && k == static_cast<int>(k) ? static_cast<int>(k) : 0;
+    return k >= 1 && k <= static_cast<double>(kKindLetters.size()) && k == static_cast<int>(k)
+               ? static_cast<int>(k)
+               : 0;
   }
   const Layout& layout(int line) { return layouts()[static_cast<std::size_t>(kind(line))]; }
   int row(int line) const { return first_row_ + 2 * line; }
@@ -110,7 +120,8 @@ class MappingMask {
     show_kind(line, "i");
     const int k = iolib::getkey();
     const int upper = k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k;
-    const std::size_t letter = upper < 256 ? kKindLetters.find(static_cast<char>(upper)) : std::string_view::npos;
+    const std::size_t letter =
+        upper < 256 ? kKindLetters.find(static_cast<char>(upper)) : std::string_view::npos;
     if (letter != std::string_view::npos) {
       at(line, 1) = static_cast<double>(letter + 1);
       showmaske(line);
@@ -142,7 +153,8 @@ class MappingMask {
 }  // namespace
 
 int getabb(int first_row, runtime::NumArray& parameter) {
-  if (parameter.dims() != 2 || parameter.rows().count() < 1 || parameter.columns().count() != kFields)
+  if (parameter.dims() != 2 || parameter.rows().count() < 1 ||
+      parameter.columns().count() != kFields)
     runtime::raise(runtime::kSubscriptOutOfRange);
   MappingMask mask(first_row, parameter);
   const int n = mask.lines();
@@ -161,12 +173,8 @@ int getabb(int first_row, runtime::NumArray& parameter) {
         line = line == n ? 1 : line + 1;
         field = 1;
         break;
-      case detail::Move::left:
-        field = mask.step_over(line, field, -1);
-        break;
-      case detail::Move::right:
-        field = mask.step_over(line, field, 1);
-        break;
+      case detail::Move::left: field = mask.step_over(line, field, -1); break;
+      case detail::Move::right: field = mask.step_over(line, field, 1); break;
       case detail::Move::enter:
         if (field == kFields) {
           field = 1;
@@ -183,11 +191,9 @@ int getabb(int first_row, runtime::NumArray& parameter) {
         line = n;
         field = kFields;
         break;
-      case detail::Move::leave:
-        return k;
+      case detail::Move::leave: return k;
       case detail::Move::clear:  // no clearing here: the same field again
-      case detail::Move::stay:
-        break;
+      case detail::Move::stay: break;
     }
   }
 }

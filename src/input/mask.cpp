@@ -96,7 +96,11 @@ void read_item(runtime::DataReader& data, Mask& mask, Item item, int i, int j) {
 }  // namespace
 
 Mask::Mask(runtime::Bounds rows, runtime::Bounds columns)
-    : row(rows, columns), column(rows, columns), prompt(rows, columns), value(rows, columns), text(rows, columns),
+    : row(rows, columns),
+      column(rows, columns),
+      prompt(rows, columns),
+      value(rows, columns),
+      text(rows, columns),
       type(rows, columns) {}
 
 void read_arrays(runtime::DataReader& data, Mask& mask, const std::vector<Item>& order) {
@@ -115,8 +119,9 @@ void read_records(runtime::DataReader& data, Mask& mask, const std::vector<Item>
       for (const Item item : order) read_item(data, mask, item, i, j);
 }
 
-int matrix(const runtime::NumArray& row, const runtime::NumArray& column, const runtime::StrArray& prompt,
-           runtime::NumArray& value, runtime::StrArray& text, const runtime::StrArray& type) {
+int matrix(const runtime::NumArray& row, const runtime::NumArray& column,
+           const runtime::StrArray& prompt, runtime::NumArray& value, runtime::StrArray& text,
+           const runtime::StrArray& type) {
   if (row.dims() != 2 || row.size() == 0 || !same_shape(column, row) || !same_shape(prompt, row) ||
       !same_shape(value, row) || !same_shape(text, row) || !same_shape(type, row))
     runtime::raise(runtime::kSubscriptOutOfRange);
@@ -140,18 +145,10 @@ int matrix(const runtime::NumArray& row, const runtime::NumArray& column, const 
         i = rows.lower;
         j = columns.lower;
         break;
-      case detail::Move::up:
-        i = i == rows.lower ? rows.upper : i - 1;
-        break;
-      case detail::Move::down:
-        i = i == rows.upper ? rows.lower : i + 1;
-        break;
-      case detail::Move::left:
-        j = j == columns.lower ? columns.upper : j - 1;
-        break;
-      case detail::Move::right:
-        j = j == columns.upper ? columns.lower : j + 1;
-        break;
+      case detail::Move::up: i = i == rows.lower ? rows.upper : i - 1; break;
+      case detail::Move::down: i = i == rows.upper ? rows.lower : i + 1; break;
+      case detail::Move::left: j = j == columns.lower ? columns.upper : j - 1; break;
+      case detail::Move::right: j = j == columns.upper ? columns.lower : j + 1; break;
       case detail::Move::enter:
         if (j < columns.upper) {
           ++j;
@@ -168,15 +165,14 @@ int matrix(const runtime::NumArray& row, const runtime::NumArray& column, const 
         i = rows.upper;
         j = columns.upper;
         break;
-      case detail::Move::leave:
-        fields.show_all("n");
-        return k;
-      case detail::Move::stay:
-        break;
+      case detail::Move::leave: fields.show_all("n"); return k;
+      case detail::Move::stay: break;
     }
   }
 }
 
-int matrix(Mask& mask) { return matrix(mask.row, mask.column, mask.prompt, mask.value, mask.text, mask.type); }
+int matrix(Mask& mask) {
+  return matrix(mask.row, mask.column, mask.prompt, mask.value, mask.text, mask.type);
+}
 
 }  // namespace input

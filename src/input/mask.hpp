@@ -60,8 +60,9 @@ void read_records(runtime::DataReader& data, Mask& mask, const std::vector<Item>
 //   Home / End            first / last field
 //   Ctrl X                every value 0, every text empty; back to the first field
 // Arrays of other bounds than the first raise 5001, as does a mask without fields.
-int matrix(const runtime::NumArray& row, const runtime::NumArray& column, const runtime::StrArray& prompt,
-           runtime::NumArray& value, runtime::StrArray& text, const runtime::StrArray& type);
+int matrix(const runtime::NumArray& row, const runtime::NumArray& column,
+           const runtime::StrArray& prompt, runtime::NumArray& value, runtime::StrArray& text,
+           const runtime::StrArray& type);
 int matrix(Mask& mask);
 
 // 45 numbered value pairs of reals in three columns of fifteen at rows 7-21, on the
@@ -77,8 +78,8 @@ void getpts(int first_row, int first_column, runtime::NumArray& points);
 // The n column vectors of the 3 x n array side by side, vector k in a frame at row 7 and
 // frame_columns(k), its labels on rows 8 and 9 ending just left of the frame. The three
 // 1-D arrays have n elements each; other shapes raise 5001.
-void getvek(runtime::NumArray& value, const runtime::NumArray& frame_columns, const runtime::StrArray& upper_labels,
-            const runtime::StrArray& lower_labels);
+void getvek(runtime::NumArray& value, const runtime::NumArray& frame_columns,
+            const runtime::StrArray& upper_labels, const runtime::StrArray& lower_labels);
 
 // A chain of n plane mappings, one per line of the n x 7 parameter array, mapping i on
 // screen row first_row + 2i. Column 1 is the kind (0 none, 1-6 for V Verschiebung,

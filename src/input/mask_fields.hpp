@@ -18,6 +18,7 @@ struct KeyMove {
   int key;
   Move move;
 };
+// clang-format off
 inline constexpr KeyMove kMoves[] = {
     {platform::key::ctrl_x, Move::clear}, {platform::key::up, Move::up},
     {platform::key::down, Move::down},    {platform::key::left, Move::left},
@@ -26,6 +27,7 @@ inline constexpr KeyMove kMoves[] = {
     {platform::key::home, Move::home},    {platform::key::end, Move::end},
     {platform::key::pgup, Move::leave},   {platform::key::pgdn, Move::leave},
 };
+// clang-format on
 
 // Any other key edits the same field again.
 constexpr Move move_of(int k) {

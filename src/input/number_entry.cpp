@@ -59,9 +59,7 @@ Act action(int k, Kind kind, bool operator_mode) {
 // The shown text of a value, split into sign and digits.
 void start_text(double value, Kind kind, std::string& sign, std::string& digits) {
   switch (kind) {
-    case Kind::natural:
-      digits = iolib::xstr_s(value);
-      break;
+    case Kind::natural: digits = iolib::xstr_s(value); break;
     case Kind::integer:
       digits = iolib::xstr_s(value);
       if (!digits.empty() && digits.front() == '-') {
@@ -77,7 +75,8 @@ void start_text(double value, Kind kind, std::string& sign, std::string& digits)
   }
 }
 
-int number_entry(int row, int column, std::string_view prompt, double& value, std::string_view cls, Kind kind) {
+int number_entry(int row, int column, std::string_view prompt, double& value, std::string_view cls,
+                 Kind kind) {
   const bool operator_mode = cls.find("op") != std::string_view::npos;
   const auto length = static_cast<std::size_t>(field_length(prompt));
   std::string sign;
@@ -96,7 +95,8 @@ int number_entry(int row, int column, std::string_view prompt, double& value, st
         // rounded or a row of "*", and reading it back would change the value.
         const std::string shown = sign + digits;
         double typed = 0;
-        if (shown != unchanged && runtime::try_lenient_number(shown, typed) == 0) value = typed == 0 ? 0.0 : typed;
+        if (shown != unchanged && runtime::try_lenient_number(shown, typed) == 0)
+          value = typed == 0 ? 0.0 : typed;
         show(row, column, prompt, iolib::xstr_s(value), cls);
         return k;
       }
@@ -126,8 +126,7 @@ int number_entry(int row, int column, std::string_view prompt, double& value, st
         digits = runtime::number_text(std::numbers::pi);
         sign.clear();
         break;
-      case Act::ignore:
-        break;
+      case Act::ignore: break;
     }
   }
 }

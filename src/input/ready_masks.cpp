@@ -29,9 +29,12 @@ void place(Mask& m, int i, int j, int row, int column, std::string prompt) {
   m.prompt(i, j) = std::move(prompt);
 }
 
-int run_on(Mask& m, runtime::NumArray& value) { return matrix(m.row, m.column, m.prompt, value, m.text, m.type); }
+int run_on(Mask& m, runtime::NumArray& value) {
+  return matrix(m.row, m.column, m.prompt, value, m.text, m.type);
+}
 
-bool is_grid(const runtime::NumArray& a, int rows_from, int rows_to, int columns_from, int columns_to) {
+bool is_grid(const runtime::NumArray& a, int rows_from, int rows_to, int columns_from,
+             int columns_to) {
   return a.dims() == 2 && a.rows().count() >= rows_from && a.rows().count() <= rows_to &&
          a.columns().count() >= columns_from && a.columns().count() <= columns_to;
 }
@@ -59,7 +62,8 @@ int getwerte(runtime::NumArray& value) {
 
 void getpts(int first_row, int first_column, runtime::NumArray& points) {
   constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQR";
-  if (!is_grid(points, 1, static_cast<int>(kLetters.size()), 2, 3)) runtime::raise(runtime::kSubscriptOutOfRange);
+  if (!is_grid(points, 1, static_cast<int>(kLetters.size()), 2, 3))
+    runtime::raise(runtime::kSubscriptOutOfRange);
   Mask m = real_fields_like(points);
   const int n = points.rows().count();
   const int d = points.columns().count();
@@ -72,19 +76,22 @@ void getpts(int first_row, int first_column, runtime::NumArray& points) {
         column += 36;
       }
       if (d == 3 && j == 3) --column;
-      std::string prompt = j == 1 ? std::string(1, kLetters[static_cast<std::size_t>(p - 1)]) + " (>########"
-                           : j == d ? "/>########)"
-                                    : "/>########";
-      place(m, points.rows().lower + p - 1, points.columns().lower + j - 1, row, column, std::move(prompt));
+      std::string prompt =
+          j == 1   ? std::string(1, kLetters[static_cast<std::size_t>(p - 1)]) + " (>########"
+          : j == d ? "/>########)"
+                   : "/>########";
+      place(m, points.rows().lower + p - 1, points.columns().lower + j - 1, row, column,
+            std::move(prompt));
     }
   run_on(m, points);
 }
 
-void getvek(runtime::NumArray& value, const runtime::NumArray& frame_columns, const runtime::StrArray& upper_labels,
-            const runtime::StrArray& lower_labels) {
+void getvek(runtime::NumArray& value, const runtime::NumArray& frame_columns,
+            const runtime::StrArray& upper_labels, const runtime::StrArray& lower_labels) {
   if (!is_grid(value, 3, 3, 1, 80)) runtime::raise(runtime::kSubscriptOutOfRange);
   const int n = value.columns().count();
-  if (!is_vector_of(frame_columns, n) || !is_vector_of(upper_labels, n) || !is_vector_of(lower_labels, n))
+  if (!is_vector_of(frame_columns, n) || !is_vector_of(upper_labels, n) ||
+      !is_vector_of(lower_labels, n))
     runtime::raise(runtime::kSubscriptOutOfRange);
   Mask m = real_fields_like(value);
   for (int k = 1; k <= n; ++k) {
@@ -95,7 +102,8 @@ void getvek(runtime::NumArray& value, const runtime::NumArray& frame_columns, co
     iolib::disp(8, column - static_cast<int>(upper.size()), upper, "n");
     iolib::disp(9, column - static_cast<int>(lower.size()), lower, "n");
     for (int j = 1; j <= 3; ++j)
-      place(m, value.rows().lower + j - 1, value.columns().lower + k - 1, 7 + j, column, "│>########│"_cp437);
+      place(m, value.rows().lower + j - 1, value.columns().lower + k - 1, 7 + j, column,
+            "│>########│"_cp437);
   }
   run_on(m, value);
 }

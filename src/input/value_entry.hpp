@@ -53,7 +53,8 @@ int getpad(int row, int column, std::string_view prompt, std::string& digits, in
 // "<- Fehler in der Funktion" stands beside the field for a key. A term containing "f"
 // or "F" leaves uncompiled, nv and the compiled term unchanged: the paragraph that
 // allows it decides what it means.
-int getfkt(int row, int column, std::string_view prompt, int& nv, std::string& f, std::string_view cls);
+int getfkt(int row, int column, std::string_view prompt, int& nv, std::string& f,
+           std::string_view cls);
 
 // The vector frame at (row, column) with x, y and z rounded to 2 decimals inside it.
 void putvek(int row, int column, double x, double y, double z);

@@ -13,7 +13,8 @@ void putvek(int row, int column, double x, double y, double z) {
   vrahmen(row, column);
   int r = row + 1;
   for (const double v : {x, y, z})
-    iolib::disp(r++, column + 1, iolib::format_text(">########", iolib::xstr_s(runtime::round_to(v, 2))), "n");
+    iolib::disp(r++, column + 1,
+                iolib::format_text(">########", iolib::xstr_s(runtime::round_to(v, 2))), "n");
 }
 
 }  // namespace input

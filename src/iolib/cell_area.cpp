@@ -20,7 +20,8 @@ void in_screen_pixels(platform::Video& v, F f) {
   const platform::Coords own = v.coords();
   v.select_window(0);
   const platform::Coords zero = v.coords();
-  v.set_coords({0, static_cast<double>(v.window_width() - 1), static_cast<double>(v.window_height() - 1), 0});
+  v.set_coords({0, static_cast<double>(v.window_width() - 1),
+                static_cast<double>(v.window_height() - 1), 0});
   f();
   v.set_coords(zero);
   v.select_window(window);
@@ -48,7 +49,8 @@ CellArea keep_cells(int col1, int col2, int row1, int row2) {
   // Cell-aligned, so that showing it back by copy also puts back the text record.
   const platform::Geometry g = v.geometry();
   in_screen_pixels(v, [&] {
-    a.pixels = v.keep((col1 - 1) * g.cell_w, (row1 - 1) * g.cell_h, col2 * g.cell_w - 1, row2 * g.cell_h - 1);
+    a.pixels = v.keep((col1 - 1) * g.cell_w, (row1 - 1) * g.cell_h, col2 * g.cell_w - 1,
+                      row2 * g.cell_h - 1);
   });
   return a;
 }
@@ -62,7 +64,8 @@ void show_cells(const CellArea& a) {
   const platform::Geometry g = v.geometry();
   in_screen_pixels(v, [&] {
     // The picture's lower-left pixel goes to the point.
-    v.show(a.pixels, (a.col - 1) * g.cell_w, (a.row - 1) * g.cell_h + a.pixels.height - 1, platform::ShowMode::copy);
+    v.show(a.pixels, (a.col - 1) * g.cell_w, (a.row - 1) * g.cell_h + a.pixels.height - 1,
+           platform::ShowMode::copy);
   });
 }
 

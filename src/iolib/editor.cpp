@@ -60,7 +60,8 @@ void editor() {
 
   // 2. In the title line of the page frame.
   const std::string_view image = "########################";
-  show_field(kBannerRow, kBannerLeft, static_cast<int>(image.size()), format_text(image, "F6 = Editor verlassen"), "i");
+  show_field(kBannerRow, kBannerLeft, static_cast<int>(image.size()),
+             format_text(image, "F6 = Editor verlassen"), "i");
 
   // 3. The cursor inside the writing area, shown.
   Cursor c{.last_row = v.text_rows() - 1, .last_col = v.text_columns() - 4};

@@ -11,12 +11,14 @@ namespace {
 
 // The field's cells cleared, then the content printed plainly, inverted ("i") or
 // underlined ("m").
-void show_graphics_field(platform::Video& v, int row, int col, int width, std::string_view text, char cls) {
+void show_graphics_field(platform::Video& v, int row, int col, int width, std::string_view text,
+                         char cls) {
   const platform::Geometry g = v.geometry();
   // Pixel coordinates of the current window, y from the top: cell (r, c) of its text
   // area spans x (c-1)cw .. c cw-1 and y (r-1)ch .. r ch-1.
   const platform::Coords own = v.coords();
-  v.set_coords({0, static_cast<double>(v.window_width() - 1), static_cast<double>(v.window_height() - 1), 0});
+  v.set_coords({0, static_cast<double>(v.window_width() - 1),
+                static_cast<double>(v.window_height() - 1), 0});
   const double x1 = (col - 1) * g.cell_w;
   const double x2 = (col - 1 + width) * g.cell_w - 1;
   const double y1 = (row - 1) * g.cell_h;

@@ -46,7 +46,7 @@ std::size_t end_of_tail(std::string_view image, std::size_t from) {
 }
 
 struct NumberField {
-  char sign = 0;              // '-', '+', or 0 without a sign position
+  char sign = 0;  // '-', '+', or 0 without a sign position
   bool dollar = false;
   bool dollar_first = false;  // "$-" rather than "-$"
   int prefix_width = 0;       // sign and "$" characters, spare ones included
@@ -54,7 +54,7 @@ struct NumberField {
   int before_positions = 0;   // digit positions among them
   char fill = '#';            // what a position without a digit before the point shows
   bool point = false;
-  std::string_view after;     // the positions after the point, "," included
+  std::string_view after;  // the positions after the point, "," included
   int decimals = 0;
   int carets = 0;
 };
@@ -208,8 +208,7 @@ bool put_number(const NumberField& f, double x, std::string& out) {
   if (f.dollar && (f.dollar_first || sign_slot)) tokens.push_back('$');
   if (sign != 0) tokens.push_back(sign);
   if (f.dollar && !(f.dollar_first || sign_slot)) tokens.push_back('$');
-  const std::size_t prefix_width =
-      static_cast<std::size_t>(f.prefix_width) + (sign_slot ? 1U : 0U);
+  const std::size_t prefix_width = static_cast<std::size_t>(f.prefix_width) + (sign_slot ? 1U : 0U);
   const std::size_t need = tokens.size() + left;
   if (need > prefix_width) return false;
   out.append(prefix_width - need, ' ');

@@ -58,10 +58,13 @@ namespace iolib {
 // list of a using_s call is a temporary of the call, which outlives its items' texts.
 class UsingItem {
  public:
+  // Laid out by hand: the formatter of Debian 12 mangles requires-clauses.
+  // clang-format off
   template <typename T>
     requires(std::integral<T> || std::floating_point<T>) &&
             (!std::same_as<T, bool> && !std::same_as<T, char>)
   UsingItem(T x) : number_(static_cast<double>(x)) {}
+  // clang-format on
   UsingItem(std::string_view text) : text_(text), is_text_(true) {}
   UsingItem(const char* text) : UsingItem(std::string_view(text)) {}
   UsingItem(const std::string& text) : UsingItem(std::string_view(text)) {}

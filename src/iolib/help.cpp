@@ -5,9 +5,9 @@
 #include <string>
 
 #include "iolib/iolib.hpp"
+#include "iolib/state.hpp"
 #include "iolib/text_cursor.hpp"
 #include "iolib/window_visit.hpp"
-#include "iolib/state.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/data_lines.hpp"
@@ -23,19 +23,18 @@ constexpr int kLeft = 23;
 constexpr int kRight = 56;  // 34 characters a line
 
 const std::string& legend_data() {
-  static const std::string line =
-      R"(" ╔══════════════════════════════╗ ",)"
-      R"(" ║ F3  = Vollbild ein (Analysis)║ ",)"
-      R"(" ║ F4  = Vollbild aus (Analysis)║ ",)"
-      R"(" ║ F5  = Texteditor aufrufen    ║ ",)"
-      R"(" ║ F6  = Texteditor verlassen   ║ ",)"
-      R"(" ║ F9  = Hardcopy mit  9 Nadeln ║ ",)"
-      R"(" ║ F10 = Hardcopy mit 24 Nadeln ║ ",)"
-      R"(" ║                              ║ ",)"
-      R"(" ║ Ctrl Y = Eingabefeld löschen ║ ",)"
-      R"(" ║ Ctrl X = Alle Felder löschen ║ ",)"
-      R"(" ║  ESC   = Hauptmenü           ║ ",)"
-      R"(" ╚══════════════════════════════╝ ")"_cp437;
+  static const std::string line = R"(" ╔══════════════════════════════╗ ",)"
+                                  R"(" ║ F3  = Vollbild ein (Analysis)║ ",)"
+                                  R"(" ║ F4  = Vollbild aus (Analysis)║ ",)"
+                                  R"(" ║ F5  = Texteditor aufrufen    ║ ",)"
+                                  R"(" ║ F6  = Texteditor verlassen   ║ ",)"
+                                  R"(" ║ F9  = Hardcopy mit  9 Nadeln ║ ",)"
+                                  R"(" ║ F10 = Hardcopy mit 24 Nadeln ║ ",)"
+                                  R"(" ║                              ║ ",)"
+                                  R"(" ║ Ctrl Y = Eingabefeld löschen ║ ",)"
+                                  R"(" ║ Ctrl X = Alle Felder löschen ║ ",)"
+                                  R"(" ║  ESC   = Hauptmenü           ║ ",)"
+                                  R"(" ╚══════════════════════════════╝ ")"_cp437;
   return line;
 }
 
@@ -55,7 +54,8 @@ void draw_graphics_box(platform::Video& v, const std::array<std::string, kLegend
                        const platform::Picture& under) {
   detail::State& s = detail::state();
   if (s.help_box_mode != v.mode()) {
-    for (int k = 0; k < kLegendLines; ++k) print_at(v, kTop + k, kLeft, legend[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < kLegendLines; ++k)
+      print_at(v, kTop + k, kLeft, legend[static_cast<std::size_t>(k)]);
     const platform::Picture printed = v.keep(23, 7, 56, 18);
     v.box(23.5, 7, 55.7, 18, platform::BoxMode::area);
     v.show(printed, 23, 18, platform::ShowMode::exclusive_or);
@@ -83,7 +83,8 @@ void help() {
   if (!graphics) {
     // 2. to 5. in the text mode.
     const std::string saved = textkeep(kLeft, kRight, kTop, kTop + kLegendLines - 1);
-    for (int k = 0; k < kLegendLines; ++k) disp(kTop + k, kLeft, legend[static_cast<std::size_t>(k)], "i");
+    for (int k = 0; k < kLegendLines; ++k)
+      disp(kTop + k, kLeft, legend[static_cast<std::size_t>(k)], "i");
     pc.read_key();  // read directly: the global keys do not act inside the help
     textshow(saved, kLeft, kTop);
     setscr(window);

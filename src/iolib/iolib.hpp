@@ -79,9 +79,9 @@ void gotouserwindow();
 struct CharSize {
   int cell_width;
   int cell_height;
-  int width;   // of the current window, pixels
+  int width;  // of the current window, pixels
   int height;
-  int rows;    // text cells
+  int rows;  // text cells
   int columns;
 };
 CharSize charsize();

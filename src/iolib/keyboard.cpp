@@ -16,18 +16,12 @@ namespace key = platform::key;
 // printer control file, F9 and F10 the hardcopies for 9 and 24 needles.
 bool serve_global_key(int k) {
   switch (k) {
-    case key::f1:
-      help();
-      return true;
-    case key::f5:
-      editor();
-      return true;
+    case key::f1: help(); return true;
+    case key::f5: editor(); return true;
     case key::f8:
     case key::f9:
-    case key::f10:
-      return true;
-    default:
-      return false;
+    case key::f10: return true;
+    default: return false;
   }
 }
 
@@ -89,15 +83,9 @@ void weiter(int& page, int k, int page_count) {
     case key::f3:  // the drawing page again over the full screen
       if (page == page_count) detail::state().full_screen = 1;
       break;
-    case key::f4:
-      detail::state().full_screen = 0;
-      break;
-    case key::pgup:
-      --page;
-      break;
-    default:
-      ++page;
-      break;
+    case key::f4: detail::state().full_screen = 0; break;
+    case key::pgup: --page; break;
+    default: ++page; break;
   }
   if (page < 1) page = page_count;
   if (page > page_count) page = 1;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "iolib/format_image.hpp"
+#include "platform/machine.hpp"
 #include "runtime/arith.hpp"
 #include "runtime/error.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/print.hpp"
-#include "platform/machine.hpp"
 
 namespace iolib {
 namespace {
@@ -89,8 +89,7 @@ std::string punkt_s(double x, double y) {
 }
 
 std::string punkt3_s(double x, double y, double z) {
-  return "(" + xstr_s(circa(x, 3)) + "/" + xstr_s(circa(y, 3)) + "/" + xstr_s(circa(z, 3)) +
-         ")";
+  return "(" + xstr_s(circa(x, 3)) + "/" + xstr_s(circa(y, 3)) + "/" + xstr_s(circa(z, 3)) + ")";
 }
 
 std::string dez_s(std::string_view fraction) {
@@ -137,7 +136,8 @@ std::string polynom_s(std::span<const double> a) {
     const double c = a[k];
     if (c == 0) continue;
     out += c < 0 ? " - " : " + ";
-    if (c != 1 || k == 0) out += with_leading_zero(runtime::number_text(runtime::round_to(std::fabs(c), 4)));
+    if (c != 1 || k == 0)
+      out += with_leading_zero(runtime::number_text(runtime::round_to(std::fabs(c), 4)));
     if (k == 1) out += "x";
     if (k > 1) out += "x^" + std::to_string(k);
   }
@@ -152,8 +152,8 @@ std::string polynom_s(const runtime::NumArray& a) {
   return polynom_s(coefficients);
 }
 
-std::string linkomb_s(double a, std::string_view name1, double b, std::string_view name2,
-                      double c, std::string_view name3) {
+std::string linkomb_s(double a, std::string_view name1, double b, std::string_view name2, double c,
+                      std::string_view name3) {
   const std::pair<double, std::string_view> terms[] = {{a, name1}, {b, name2}, {c, name3}};
   std::string out;
   for (const auto& [coefficient, name] : terms) {

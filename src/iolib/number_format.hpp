@@ -60,8 +60,8 @@ std::string polynom_s(const runtime::NumArray& a);
 void putpolynom(std::string_view text);
 // a name1 + b name2 + c name3 with zero terms left out and coefficients 1 not written:
 // 2, "x", -1, "y", 3, "z" gives "2x - y + 3z"; -1, "a", 0, "b", 1, "c" gives " - a + c".
-std::string linkomb_s(double a, std::string_view name1, double b, std::string_view name2,
-                      double c, std::string_view name3);
+std::string linkomb_s(double a, std::string_view name1, double b, std::string_view name2, double c,
+                      std::string_view name3);
 // As putpolynom, breaking before the last of "+-*/^() " that fits.
 void putterm(std::string_view text);
 

@@ -126,7 +126,8 @@ void openwindow3(double left, double right, double bottom, double top) {
 }
 
 void gotocanvas() {
-  if (!platform::pc().video.window_open(kCanvas)) runtime::raise(kNoCanvas, "No canvas window yet.");
+  if (!platform::pc().video.window_open(kCanvas))
+    runtime::raise(kNoCanvas, "No canvas window yet.");
   setscr(kCanvas);
 }
 

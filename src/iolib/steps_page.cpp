@@ -32,7 +32,8 @@ void break_line(const std::string& line, StepLines& rows) {
   int width = kStepColumns;
   while (static_cast<int>(rest.size()) > width) {
     std::size_t cut = rest.rfind(' ', static_cast<std::size_t>(width));
-    if (cut == std::string::npos || cut <= static_cast<std::size_t>(kIndent) || rest.find_first_not_of(' ') >= cut)
+    if (cut == std::string::npos || cut <= static_cast<std::size_t>(kIndent) ||
+        rest.find_first_not_of(' ') >= cut)
       cut = static_cast<std::size_t>(width);  // no blank to break at: the row is filled
     std::string head = rest.substr(0, cut);
     head.erase(head.find_last_not_of(' ') + 1);
@@ -54,8 +55,9 @@ std::string padded(const std::string& row) {
 void bottom_line(int top, int count) {
   std::string where;
   if (count > kStepRows) {
-    where = "Zeilen " + std::to_string(top + 1) + " bis " + std::to_string(std::min(top + kStepRows, count)) +
-            " von " + std::to_string(count) + "   PgDn PgUp \x18 \x19 Home End";
+    where = "Zeilen " + std::to_string(top + 1) + " bis " +
+            std::to_string(std::min(top + kStepRows, count)) + " von " + std::to_string(count) +
+            "   PgDn PgUp \x18 \x19 Home End";
   }
   where.resize(56, ' ');
   disp(24, kFirstColumn, where, "n");
@@ -158,9 +160,11 @@ void rechenweg(const StepLines& lines) {
   }
 }
 
-int getkey_with_steps(const std::function<StepLines()>& steps, const std::function<void()>& redraw) {
+int getkey_with_steps(const std::function<StepLines()>& steps,
+                      const std::function<void()>& redraw) {
   platform::Video& v = platform::pc().video;
-  std::string covered = textkeep(kNoteColumn, kNoteColumn + static_cast<int>(kNote.size()) - 1, kNoteRow, kNoteRow);
+  std::string covered =
+      textkeep(kNoteColumn, kNoteColumn + static_cast<int>(kNote.size()) - 1, kNoteRow, kNoteRow);
   bool shown = announce();
   for (;;) {
     const int k = getkey();
@@ -177,7 +181,8 @@ int getkey_with_steps(const std::function<StepLines()>& steps, const std::functi
       rechenweg(steps());
       show_text_page(page);
     }
-    covered = textkeep(kNoteColumn, kNoteColumn + static_cast<int>(kNote.size()) - 1, kNoteRow, kNoteRow);
+    covered =
+        textkeep(kNoteColumn, kNoteColumn + static_cast<int>(kNote.size()) - 1, kNoteRow, kNoteRow);
     shown = announce();
   }
 }

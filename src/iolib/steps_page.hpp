@@ -32,6 +32,7 @@ void rechenweg(const StepLines& lines);
 // cells are blank). F7 shows the steps that `steps` makes and then puts the result page
 // back as it was: a text page from a copy of the screen, a graphics page by `redraw`.
 // Returns the first other key; on a text page the announcement is taken away first.
-int getkey_with_steps(const std::function<StepLines()>& steps, const std::function<void()>& redraw = {});
+int getkey_with_steps(const std::function<StepLines()>& steps,
+                      const std::function<void()>& redraw = {});
 
 }  // namespace iolib

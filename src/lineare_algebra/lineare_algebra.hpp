@@ -28,8 +28,8 @@ void matmult();
 // (s = 2 below order 6, else 1) and column first_column + (w + 2)·(j - 1). Fills the
 // five arrays (resized to 1..n x 1..n) with these places, the field image ">" and w "#"
 // as every prompt and "r" as every type.
-void matform(int first_row, int first_column, int n, runtime::NumArray& row, runtime::NumArray& column,
-             runtime::StrArray& prompt, runtime::StrArray& type);
+void matform(int first_row, int first_column, int n, runtime::NumArray& row,
+             runtime::NumArray& column, runtime::StrArray& prompt, runtime::StrArray& type);
 // Writes every element of the matrix (n rows of m columns) at its place in the grid of
 // m columns, in class "n": its number text rounded to 4 decimals, or, while that is
 // longer than w, the next of the exponent images "##.####^^^" .. "##^^^"; right-aligned

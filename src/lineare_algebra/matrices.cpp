@@ -27,8 +27,8 @@ namespace {
 using namespace platform::cp437::literals;
 
 // Tried in this order for a number whose text is too long for its field.
-constexpr std::array<std::string_view, 5> kExponentImages = {"##.####^^^", "##.###^^^", "##.##^^^", "##.#^^^",
-                                                            "##^^^"};
+constexpr std::array<std::string_view, 5> kExponentImages = {"##.####^^^", "##.###^^^", "##.##^^^",
+                                                             "##.#^^^", "##^^^"};
 
 struct GridLayout {
   int width;    // digits of a field
@@ -36,7 +36,9 @@ struct GridLayout {
 };
 GridLayout layout_for(int columns) { return {std::min(68 / columns - 2, 15), columns < 6 ? 2 : 1}; }
 
-std::string field_image(int width) { return ">" + std::string(static_cast<std::size_t>(width), '#'); }
+std::string field_image(int width) {
+  return ">" + std::string(static_cast<std::size_t>(width), '#');
+}
 
 // The input arrays of a square grid, all but the values.
 struct GridMask {
@@ -47,7 +49,9 @@ struct GridMask {
     text.redim({1, n}, {1, n});
     matform(first_row, first_column, n, row, column, prompt, type);
   }
-  int run(runtime::NumArray& values) { return input::matrix(row, column, prompt, values, text, type); }
+  int run(runtime::NumArray& values) {
+    return input::matrix(row, column, prompt, values, text, type);
+  }
 };
 
 void clear_text_area() {
@@ -64,8 +68,8 @@ void read_order(int row, std::string_view prompt, double& n) {
 
 }  // namespace
 
-void matform(int first_row, int first_column, int n, runtime::NumArray& row, runtime::NumArray& column,
-             runtime::StrArray& prompt, runtime::StrArray& type) {
+void matform(int first_row, int first_column, int n, runtime::NumArray& row,
+             runtime::NumArray& column, runtime::StrArray& prompt, runtime::StrArray& type) {
   const GridLayout g = layout_for(n);
   const runtime::Bounds b{1, n};
   row.redim(b, b);
@@ -89,10 +93,12 @@ void mataus(int first_row, int first_column, const runtime::NumArray& matrix) {
     for (int j = columns.lower; j <= columns.upper; ++j) {
       const double x = matrix(i, j);
       std::string t = iolib::xstr_s(runtime::round_to(x, 4));
-      for (std::size_t k = 0; static_cast<int>(t.size()) > g.width && k < kExponentImages.size(); ++k)
+      for (std::size_t k = 0; static_cast<int>(t.size()) > g.width && k < kExponentImages.size();
+           ++k)
         t = iolib::format_number(kExponentImages[k], x);
-      iolib::disp(first_row + g.spacing * (i - rows.lower), first_column + (g.width + 2) * (j - columns.lower),
-                  iolib::format_text(image, t), "n");
+      iolib::disp(first_row + g.spacing * (i - rows.lower),
+                  first_column + (g.width + 2) * (j - columns.lower), iolib::format_text(image, t),
+                  "n");
     }
 }
 
@@ -107,7 +113,8 @@ void matinv() {
   for (;;) {
     // 2-3. The order, kept from the last pass and visit.
     clear_text_area();
-    runtime::Print() << "Von einer quadratischen Matrix wird die inverse Matrix berechnet." << runtime::endl;
+    runtime::Print() << "Von einer quadratischen Matrix wird die inverse Matrix berechnet."
+                     << runtime::endl;
     read_order(6, "Ordnung der Matrix (max. 10) : >##", n);
     // 4. A new order reshapes the matrix in row-major order; the same order keeps it.
     const int order = static_cast<int>(n);
@@ -148,8 +155,10 @@ void matmult() {
   for (;;) {
     // 2-3. The order, kept from the last pass.
     clear_text_area();
-    runtime::Print() << "Zu zwei quadratischen Matrizen gleicher Ordnung wird die Produkt-" << runtime::endl
-                     << "matrix berechnet. ( Andere Matrizen ggf. mit Nullen auffüllen .)"_cp437 << runtime::endl;
+    runtime::Print() << "Zu zwei quadratischen Matrizen gleicher Ordnung wird die Produkt-"
+                     << runtime::endl
+                     << "matrix berechnet. ( Andere Matrizen ggf. mit Nullen auffüllen .)"_cp437
+                     << runtime::endl;
     read_order(7, "Ordnung der Matrizen (max. 10) : >##", n);
     // 4. Both factors reshaped to the order, and the mask for it.
     const int order = static_cast<int>(n);

@@ -39,7 +39,8 @@ runtime::NumArray inverse(const runtime::NumArray& a) {
   const int n = a.rows().count();
   runtime::NumArray augmented({1, n}, {1, 2 * n});
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) augmented(i, j) = a(a.rows().lower + i - 1, a.columns().lower + j - 1);
+    for (int j = 1; j <= n; ++j)
+      augmented(i, j) = a(a.rows().lower + i - 1, a.columns().lower + j - 1);
     augmented(i, n + i) = 1;
   }
   runtime::NumArray b;

@@ -53,7 +53,8 @@ runtime::Print at_row(int row) {
 
 void intro(std::string_view title, std::initializer_list<const char*> lines) {
   iolib::text(title, 1);
-  for (const char* line : lines) runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
+  for (const char* line : lines)
+    runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ void sprod() {
     at_row(11) << "Skalarprodukt der Vektoren = " << s.product;
     at_row(13) << "Länge des ersten Vektors   = "_cp437 << runtime::round_to(s.length_a, 2);
     at_row(15) << "Länge des zweiten Vektors  = "_cp437 << runtime::round_to(s.length_b, 2);
-    if (s.has_angle) at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << runtime::round_to(s.angle, 2) << "°"_cp437;
+    if (s.has_angle)
+      at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << runtime::round_to(s.angle, 2)
+                 << "°"_cp437;
     iolib::getkey();
   }
 }
@@ -97,7 +100,8 @@ void spat() {
     // The matrix of the columns a, b, c.
     const double volume = detail::determinant(v).value;
     iolib::disp(15, 11, "  ->    ->    ->", "n");
-    iolib::disp(16, 11, "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(runtime::round_to(volume, 2)), "n");
+    iolib::disp(16, 11, "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(runtime::round_to(volume, 2)),
+                "n");
     iolib::getkey();
   }
 }
@@ -115,8 +119,8 @@ void linkomb() {
       input::meldung(14, 6, "Die Vektoren sind linear abhängig"_cp437);
       continue;
     }
-    at_row(12) << "Lösung : a = "_cp437 << iolib::circa_s(x(1), 6) << " ,  b = " << iolib::circa_s(x(2), 6)
-               << " ,  c = " << iolib::circa_s(x(3), 6);
+    at_row(12) << "Lösung : a = "_cp437 << iolib::circa_s(x(1), 6)
+               << " ,  b = " << iolib::circa_s(x(2), 6) << " ,  c = " << iolib::circa_s(x(3), 6);
     iolib::getkey();
   }
 }

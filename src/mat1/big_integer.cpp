@@ -113,13 +113,14 @@ double to_double(const BigInt& a, const BigInt& b) {
   const auto la = static_cast<long>(a.bit_length()), lb = static_cast<long>(b.bit_length());
   long e = la - lb;
   {
-    const BigInt::Limbs& an = e < 0 ? BigInt::shifted(a.mag_, static_cast<std::size_t>(-e)) : a.mag_;
+    const BigInt::Limbs& an =
+        e < 0 ? BigInt::shifted(a.mag_, static_cast<std::size_t>(-e)) : a.mag_;
     const BigInt::Limbs& bn = e > 0 ? BigInt::shifted(b.mag_, static_cast<std::size_t>(e)) : b.mag_;
     if (BigInt::compare(an, bn) < 0) --e;
   }
   constexpr long kMaxExponent = std::numeric_limits<double>::max_exponent - 1;  // 1023
   constexpr long kMinExponent = std::numeric_limits<double>::min_exponent - 1;  // -1022
-  constexpr long kDigits = std::numeric_limits<double>::digits;                  // 53
+  constexpr long kDigits = std::numeric_limits<double>::digits;                 // 53
   if (e > kMaxExponent) return sign * std::numeric_limits<double>::infinity();
   // The bits the result can hold: fewer below the normal range.
   const long bits = e >= kMinExponent ? kDigits : kDigits - (kMinExponent - e);
@@ -258,11 +259,13 @@ void BigInt::divide(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
     for (std::size_t i = 0; i < n; ++i) {
       const Wide p = qhat * v[i] + carry;
       carry = p >> kLimbBits;
-      const std::int64_t t = static_cast<std::int64_t>(u[i + j]) - static_cast<std::int64_t>(p & 0xFFFFFFFFu) + borrow;
+      const std::int64_t t =
+          static_cast<std::int64_t>(u[i + j]) - static_cast<std::int64_t>(p & 0xFFFFFFFFu) + borrow;
       u[i + j] = static_cast<Limb>(t);
       borrow = t >> kLimbBits;
     }
-    const std::int64_t t = static_cast<std::int64_t>(u[j + n]) - static_cast<std::int64_t>(carry) + borrow;
+    const std::int64_t t =
+        static_cast<std::int64_t>(u[j + n]) - static_cast<std::int64_t>(carry) + borrow;
     u[j + n] = static_cast<Limb>(t);
     if (t < 0) {
       --qhat;

@@ -7,7 +7,9 @@
 
 namespace mat1 {
 
-std::string ctan_s(std::string_view z) { return complib::cquot_s(complib::csin_s(z), complib::ccos_s(z)); }
+std::string ctan_s(std::string_view z) {
+  return complib::cquot_s(complib::csin_s(z), complib::ccos_s(z));
+}
 
 // ln((1 + iz) / (1 - iz)) / 2i.
 std::string catn_s(std::string_view z) {

@@ -89,7 +89,9 @@ double refine(double a, double b, double c, double d, double e, double x) {
 // decimals.
 bool vanishes_at(double a, double b, double c, double d, double e, double x) {
   const double ax = std::fabs(x);
-  const double size = (((std::fabs(a) * ax + std::fabs(b)) * ax + std::fabs(c)) * ax + std::fabs(d)) * ax + std::fabs(e);
+  const double size =
+      (((std::fabs(a) * ax + std::fabs(b)) * ax + std::fabs(c)) * ax + std::fabs(d)) * ax +
+      std::fabs(e);
   const double f = horner(a, b, c, d, e, x);
   if (!std::isfinite(size) || !std::isfinite(f)) return false;
   if (std::fabs(f) <= 16 * std::numeric_limits<double>::epsilon() * size) return true;
@@ -219,7 +221,8 @@ void grad4(double a, double b, double c, double d, double e, runtime::NumArray& 
     const double reached = refine(a, b, c, d, e, newton(a, b, c, d, e, x0));
     const double x = runtime::round_to(reached, 8);
     if (probe(a, b, c, d, e, x) != 0 && !vanishes_at(a, b, c, d, e, reached)) continue;
-    if (roots.size() < 4 && std::find(roots.begin(), roots.end(), x) == roots.end()) roots.push_back(x);
+    if (roots.size() < 4 && std::find(roots.begin(), roots.end(), x) == roots.end())
+      roots.push_back(x);
   }
   store(roots, solutions);
 }

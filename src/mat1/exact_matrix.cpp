@@ -29,10 +29,12 @@ Shape shape_of(const runtime::NumArray& m) { return {m.rows().count(), m.columns
 
 Rows doubles_of(const runtime::NumArray& m) {
   const Shape s = shape_of(m);
-  Rows a(static_cast<std::size_t>(s.rows), std::vector<double>(static_cast<std::size_t>(s.columns)));
+  Rows a(static_cast<std::size_t>(s.rows),
+         std::vector<double>(static_cast<std::size_t>(s.columns)));
   for (int i = 0; i < s.rows; ++i)
     for (int j = 0; j < s.columns; ++j)
-      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = m(m.rows().lower + i, m.columns().lower + j);
+      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+          m(m.rows().lower + i, m.columns().lower + j);
   return a;
 }
 
@@ -52,7 +54,8 @@ std::optional<Scaled> scaled(const Rows& a) {
       if (!std::isfinite(v)) return std::nullopt;
       runtime::Decimal d = runtime::to_decimal(v);
       if (!d.digits.empty()) {
-        lowest = std::min(lowest, static_cast<long>(d.exponent) - static_cast<long>(d.digits.size()));
+        lowest =
+            std::min(lowest, static_cast<long>(d.exponent) - static_cast<long>(d.digits.size()));
         highest = std::max(highest, static_cast<long>(d.exponent));
       }
       decimals.push_back(std::move(d));
@@ -195,7 +198,8 @@ FloatElimination eliminate(WideRows& a, std::size_t n) {
 
 double to_double_clamped(Wide v) {
   if (std::fabs(v) > static_cast<Wide>(std::numeric_limits<double>::max()))
-    return v < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return v < 0 ? -std::numeric_limits<double>::infinity()
+                 : std::numeric_limits<double>::infinity();
   return static_cast<double>(v);
 }
 

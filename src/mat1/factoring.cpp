@@ -14,7 +14,8 @@ using u64 = std::uint64_t;
 // product needs two multiplications and no division.
 class Montgomery {
  public:
-  explicit Montgomery(u64 n) : n_(n), inv_(inverse(n)), r2_(static_cast<u64>(-static_cast<u128>(n) % n)) {}
+  explicit Montgomery(u64 n)
+      : n_(n), inv_(inverse(n)), r2_(static_cast<u64>(-static_cast<u128>(n) % n)) {}
 
   u64 modulus() const { return n_; }
   u64 to(u64 x) const { return mul(x % n_, r2_); }

@@ -28,7 +28,9 @@ constexpr std::size_t kLongest = 48;
 // The mantissa of the power-of-ten form: one digit, the point and 37 decimals.
 constexpr std::size_t kMantissa = 39;
 // The power of ten behind the mantissa; "\xF9" is the dot operator of code page 437.
+// clang-format off
 constexpr std::string_view kExponentImage = " \xF9" "10^<###";
+// clang-format on
 
 // Rounds the digit text s (digits and at most one point) half up to its first `keep`
 // characters. A carry out of the first digit puts a "1" in front.
@@ -71,7 +73,8 @@ constexpr std::string_view kEndingCharacters = "*+-/^!aceflpstvwx";
 constexpr int kEndingKeys[] = {key::enter, key::f2, key::up, key::down, key::ctrl_x, key::ctrl_y};
 
 bool ends_long_entry(int k) {
-  if (k > 0 && k < 256 && kEndingCharacters.find(static_cast<char>(k)) != std::string_view::npos) return true;
+  if (k > 0 && k < 256 && kEndingCharacters.find(static_cast<char>(k)) != std::string_view::npos)
+    return true;
   return std::ranges::find(kEndingKeys, k) != std::end(kEndingKeys);
 }
 
@@ -149,8 +152,8 @@ int getlong(int row, int column, std::string_view prompt, std::string& text) {
     }
   }
   // 3. Zeros only after the point: the point and the zeros go. An emptied text is 0.
-  if (const std::size_t point = text.find('.'); point != std::string::npos &&
-                                                text.find_first_not_of('0', point + 1) == std::string::npos)
+  if (const std::size_t point = text.find('.');
+      point != std::string::npos && text.find_first_not_of('0', point + 1) == std::string::npos)
     text.resize(point);
   if (text.empty() || text == "-") text = "0";
   // 4. The field shown plainly as a long number.
@@ -163,7 +166,8 @@ std::string fak_s(std::string_view n) {
   if (hugelib::isgreater(n, hugelib::in_s("500"))) runtime::raise(runtime::kOverflow, "");
   if (hugelib::sign(n) < 0 || !hugelib::isequal(hugelib::int_s(n), n))
     runtime::raise(hugelib::kNotPositiveInteger, "n must be positive integer");
-  const auto m = static_cast<std::uint64_t>(runtime::lenient_number(hugelib::out_s(hugelib::int_s(n))));
+  const auto m =
+      static_cast<std::uint64_t>(runtime::lenient_number(hugelib::out_s(hugelib::int_s(n))));
 
   // 2-3. Limbs of five decimal digits, lowest first, multiplied by m, m - 1, ..., 2.
   constexpr std::uint64_t kBase = 100000;

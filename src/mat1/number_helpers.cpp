@@ -91,8 +91,7 @@ std::string bruchari_s(std::string_view image, std::string_view u, std::string_v
       q = std::floor(runtime::pow(base_q, e) + 0.5);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 
   // 3. Reduced and laid out, the sign on the numerator: a division by a negative

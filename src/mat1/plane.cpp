@@ -76,7 +76,8 @@ PlaneEquation ebenengleichung(const runtime::NumArray& points) {
   }
   normiere(e.u[0], e.u[1], e.u[2]);
   normiere(e.v[0], e.v[1], e.v[2]);
-  e.n = {e.u[1] * e.v[2] - e.u[2] * e.v[1], e.u[2] * e.v[0] - e.u[0] * e.v[2], e.u[0] * e.v[1] - e.u[1] * e.v[0]};
+  e.n = {e.u[1] * e.v[2] - e.u[2] * e.v[1], e.u[2] * e.v[0] - e.u[0] * e.v[2],
+         e.u[0] * e.v[1] - e.u[1] * e.v[0]};
   normiere(e.n[0], e.n[1], e.n[2]);
   e.d = p(0, 0) * e.n[0] + p(0, 1) * e.n[1] + p(0, 2) * e.n[2] + 0.0;
   return e;

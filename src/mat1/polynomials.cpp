@@ -8,10 +8,10 @@
 
 #include "iolib/format_image.hpp"
 #include "mat1/mat1.hpp"
+#include "platform/cp437.hpp"
 #include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
 #include "runtime/number_text.hpp"
-#include "platform/cp437.hpp"
 #include "trees/trees.hpp"
 
 namespace mat1 {
@@ -97,7 +97,8 @@ void normiere(double& a, double& b, double& c) {
 }
 
 Formatted formatiere(double a, double b, double c) {
-  const std::string sa = runtime::number_text(a), sb = runtime::number_text(b), sc = runtime::number_text(c);
+  const std::string sa = runtime::number_text(a), sb = runtime::number_text(b),
+                    sc = runtime::number_text(c);
   const std::size_t w = std::max({sa.size(), sb.size(), sc.size()});
   const std::string image = ">" + std::string(w - 1, '#');
   return {iolib::format_text(image, std::string(w, ' ')), iolib::format_text(image, sa),

@@ -80,15 +80,21 @@ Rational operator+(const Rational& a, const Rational& b) {
   return Rational(a.num_ * b.den_ + b.num_ * a.den_, a.den_ * b.den_);
 }
 Rational operator-(const Rational& a, const Rational& b) { return a + (-b); }
-Rational operator*(const Rational& a, const Rational& b) { return Rational(a.num_ * b.num_, a.den_ * b.den_); }
-Rational operator/(const Rational& a, const Rational& b) { return Rational(a.num_ * b.den_, a.den_ * b.num_); }
+Rational operator*(const Rational& a, const Rational& b) {
+  return Rational(a.num_ * b.num_, a.den_ * b.den_);
+}
+Rational operator/(const Rational& a, const Rational& b) {
+  return Rational(a.num_ * b.den_, a.den_ * b.num_);
+}
 
 std::string rational_term(const Rational& c, int power, std::string_view x) {
   const Rational m = c.sign() < 0 ? -c : c;
   std::string t = m.text();
   if (power == 0) return t;
-  if (m == Rational(1)) t.clear();
-  else if (t.find('/') != std::string::npos) t = "(" + t + ")";
+  if (m == Rational(1))
+    t.clear();
+  else if (t.find('/') != std::string::npos)
+    t = "(" + t + ")";
   return t + std::string(x) + (power > 1 ? "^" + std::to_string(power) : "");
 }
 

@@ -38,13 +38,13 @@ struct ClassAttributes {
 
 // One video mode.
 struct VideoMode {
-  std::string_view name;    // as the program asks for it: "MONO", "80", "EGAHIRES", ...
-  bool text;                // a text mode; every other mode draws in a frame buffer
-  int bios_number;          // what the video BIOS reports for it on a colour adapter
-  int bios_number_mono;     // and on a monochrome one
-  Geometry geometry;        // screen and cell; the text modes lay windows out on the EGA's
-  AdapterSet granted;       // the adapters that switch to it when asked by its name
-  AdapterSet egahires;      // the adapters that give it when asked for "EGAHIRES"
+  std::string_view name;  // as the program asks for it: "MONO", "80", "EGAHIRES", ...
+  bool text;              // a text mode; every other mode draws in a frame buffer
+  int bios_number;        // what the video BIOS reports for it on a colour adapter
+  int bios_number_mono;   // and on a monochrome one
+  Geometry geometry;      // screen and cell; the text modes lay windows out on the EGA's
+  AdapterSet granted;     // the adapters that switch to it when asked by its name
+  AdapterSet egahires;    // the adapters that give it when asked for "EGAHIRES"
   PixelLevels levels;
   ClassAttributes classes;  // the colour adapters' classes for the text modes
 };

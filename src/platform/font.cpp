@@ -41,8 +41,7 @@ int read_psf1(const std::string& path, std::array<std::array<std::uint8_t, 16>, 
   auto data = read_gzip(path);
   if (data.size() < 4 || data[0] != 0x36 || data[1] != 0x04) return 0;
   const int height = data[3];
-  if (height < 1 || height > 16 || data.size() < 4 + 256u * static_cast<unsigned>(height))
-    return 0;
+  if (height < 1 || height > 16 || data.size() < 4 + 256u * static_cast<unsigned>(height)) return 0;
   for (int g = 0; g < 256; ++g)
     for (int y = 0; y < height; ++y)
       rows[static_cast<std::size_t>(g)][static_cast<std::size_t>(y)] =
@@ -96,8 +95,7 @@ const Font& font_for(Adapter a) {
       }
       return *f9x14;
     case Adapter::ega:
-    case Adapter::egamono:
-      break;
+    case Adapter::egamono: break;
   }
   if (!f14) f14 = std::make_unique<Font>(load(14));
   return *f14;

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct Font {
-  int width = 8;   // 8, or 9 for Hercules (the ninth column is derived, see glyph_row)
+  int width = 8;  // 8, or 9 for Hercules (the ninth column is derived, see glyph_row)
   int height = 14;
   // rows[ch][y]: bit 7 is the leftmost of the eight stored columns.
   std::array<std::array<std::uint8_t, 16>, 256> rows{};

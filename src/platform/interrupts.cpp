@@ -28,8 +28,8 @@ InterruptResult video_bios(Machine& pc, Registers& r) {
       v.set_bios_cursor((r.dx >> 8) + 1, (r.dx & 0xFF) + 1);
       return done();
     case 0x03:  // read the cursor position
-      r.dx = static_cast<std::uint16_t>(((v.bios_cursor_row() - 1) << 8) |
-                                        (v.bios_cursor_col() - 1));
+      r.dx =
+          static_cast<std::uint16_t>(((v.bios_cursor_row() - 1) << 8) | (v.bios_cursor_col() - 1));
       r.cx = 0x0607;  // the usual underline cursor shape
       return done();
     case 0x09: {  // write a character with attribute CX times at the cursor
@@ -42,8 +42,7 @@ InterruptResult video_bios(Machine& pc, Registers& r) {
       r.ax = static_cast<std::uint16_t>((kColumns << 8) | bios_video_mode(pc));
       r.bx &= 0x00FF;
       return done();
-    default:
-      return not_emulated();
+    default: return not_emulated();
   }
 }
 
@@ -67,8 +66,7 @@ InterruptResult printer_bios(Machine& pc, Registers& r) {
     case 0x02:  // status
       r.set_ah(printer_status(pc.printer));
       return done();
-    default:
-      return not_emulated();
+    default: return not_emulated();
   }
 }
 

@@ -35,6 +35,6 @@ inline constexpr int ins = 338;
 inline constexpr int del = 339;
 
 constexpr int ctrl(char letter) { return letter - 'A' + 1; }  // Ctrl A..Z give 1..26
-constexpr int function(int n) { return f1 + n - 1; }         // F1..F10
+constexpr int function(int n) { return f1 + n - 1; }          // F1..F10
 
 }  // namespace platform::key

@@ -60,16 +60,16 @@ bool near(double v) { return std::fabs(v) <= kFar; }
 // a/2 + b/2 is rounded only to its own magnitude, so the pieces that reach the window
 // are as exact as if their ends had been given there; the depth stays below the 1100
 // halvings that separate the double range from kFar.
-void far_segment(const Canvas& cv, double xa, double ya, double xb, double yb,
-                 std::uint8_t c, int depth) {
+void far_segment(const Canvas& cv, double xa, double ya, double xb, double yb, std::uint8_t c,
+                 int depth) {
   if (near(xa) && near(ya) && near(xb) && near(yb)) {
     const auto pixel = [](double v) { return static_cast<i64>(round_half_up(v)); };
     integer_segment(cv, pixel(xa), pixel(ya), pixel(xb), pixel(yb), c);
     return;
   }
   constexpr double kInner = kFar / 2;  // a gap between the two squares ends the halving
-  if (std::max(xa, xb) < -kInner || std::min(xa, xb) > kInner ||
-      std::max(ya, yb) < -kInner || std::min(ya, yb) > kInner || depth > 1100)
+  if (std::max(xa, xb) < -kInner || std::min(xa, xb) > kInner || std::max(ya, yb) < -kInner ||
+      std::min(ya, yb) > kInner || depth > 1100)
     return;
   const double mx = xa * 0.5 + xb * 0.5;
   const double my = ya * 0.5 + yb * 0.5;
@@ -178,18 +178,15 @@ void dot(const Canvas& cv, double x, double y, std::uint8_t c) {
 
 void segment(const Canvas& cv, double xa, double ya, double xb, double yb, std::uint8_t c) {
   if (!finite(xa, ya) || !finite(xb, yb)) return;
-  far_segment(cv, round_half_up(xa), round_half_up(ya), round_half_up(xb),
-              round_half_up(yb), c, 0);
+  far_segment(cv, round_half_up(xa), round_half_up(ya), round_half_up(xb), round_half_up(yb), c, 0);
 }
 
-void fill_rect(const Canvas& cv, double x1, double y1, double x2, double y2,
-               std::uint8_t c) {
+void fill_rect(const Canvas& cv, double x1, double y1, double x2, double y2, std::uint8_t c) {
   Span s;
   if (clipped_rect(cv, x1, y1, x2, y2, s)) fill_span(cv, s.x0, s.y0, s.x1, s.y1, c);
 }
 
-void outline_rect(const Canvas& cv, double x1, double y1, double x2, double y2,
-                  std::uint8_t c) {
+void outline_rect(const Canvas& cv, double x1, double y1, double x2, double y2, std::uint8_t c) {
   Span s;
   if (!clipped_rect(cv, x1, y1, x2, y2, s)) return;
   // Edges clamped to one pixel outside the window stay invisible.

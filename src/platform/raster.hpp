@@ -46,10 +46,8 @@ void dot(const Canvas& cv, double x, double y, std::uint8_t c);
 // pixels whichever end comes first.
 void segment(const Canvas& cv, double xa, double ya, double xb, double yb, std::uint8_t c);
 // Corners in any order, both corner pixels included.
-void fill_rect(const Canvas& cv, double x1, double y1, double x2, double y2,
-               std::uint8_t c);
-void outline_rect(const Canvas& cv, double x1, double y1, double x2, double y2,
-                  std::uint8_t c);
+void fill_rect(const Canvas& cv, double x1, double y1, double x2, double y2, std::uint8_t c);
+void outline_rect(const Canvas& cv, double x1, double y1, double x2, double y2, std::uint8_t c);
 // The outline of the ellipse inscribed in the rectangle: it touches all four sides and
 // is 8-connected, so a 4-connected fill from its centre stays inside.
 void ellipse(const Canvas& cv, double x1, double y1, double x2, double y2, std::uint8_t c);

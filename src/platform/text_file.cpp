@@ -67,7 +67,7 @@ TextFile read_text_file(std::string_view name) {
   if (in == nullptr) {
     file.status = errno == ENOENT || errno == ENOTDIR ? FileStatus::not_found
                   : errno == EACCES || errno == EPERM ? FileStatus::refused
-                                                       : FileStatus::failed;
+                                                      : FileStatus::failed;
     return file;
   }
   std::string bytes;

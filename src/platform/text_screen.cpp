@@ -32,7 +32,9 @@ void TextScreen::scroll_up(int top, int left, int bottom, int right, std::uint8_
   right = std::min(right, kColumns);
   if (left > right || top > bottom) return;
   // Row by row as one copy: a long listing scrolls its window thousands of times.
-  const auto index = [](int row, int col) { return static_cast<std::ptrdiff_t>((row - 1) * kColumns + (col - 1)); };
+  const auto index = [](int row, int col) {
+    return static_cast<std::ptrdiff_t>((row - 1) * kColumns + (col - 1));
+  };
   const std::ptrdiff_t width = right - left + 1;
   for (int r = top; r < bottom; ++r) {
     const auto from = cells_.begin() + index(r + 1, left);

@@ -33,7 +33,8 @@ Video::Video(Adapter adapter)
 // --- modes ---------------------------------------------------------------------------
 
 void Video::set_mode(std::string_view name) {
-  const VideoMode* granted = name == "EGAHIRES" ? &adapter_graphics_mode(adapter_) : find_video_mode(name);
+  const VideoMode* granted =
+      name == "EGAHIRES" ? &adapter_graphics_mode(adapter_) : find_video_mode(name);
   if (granted == nullptr || (granted->granted & adapter_bit(adapter_)) == 0) return;
   facts_ = granted;
   mode_ = std::string(granted->name);
@@ -212,8 +213,8 @@ void Video::put_char(std::uint8_t ch) {
   if (graphics()) {
     const Geometry g = geometry();
     const PixelRect wr = window_rect();
-    draw_glyph(ch, wr.left + (w.col - 1) * g.cell_w, wr.top + (w.row - 1) * g.cell_h, fg_,
-               bg_, true, wr);
+    draw_glyph(ch, wr.left + (w.col - 1) * g.cell_w, wr.top + (w.row - 1) * g.cell_h, fg_, bg_,
+               true, wr);
   }
   ++w.col;
   ++generation_;
@@ -249,8 +250,8 @@ void Video::write_cell(int row, int col, std::uint8_t ch, std::uint8_t attr) {
   text_.put(row, col, Cell{ch, attr});
   if (graphics()) {
     const Geometry g = geometry();
-    draw_glyph(ch, (col - 1) * g.cell_w, (row - 1) * g.cell_h, attr & 15, (attr >> 4) & 7,
-               true, {0, 0, width() - 1, height() - 1});
+    draw_glyph(ch, (col - 1) * g.cell_w, (row - 1) * g.cell_h, attr & 15, (attr >> 4) & 7, true,
+               {0, 0, width() - 1, height() - 1});
   }
   ++generation_;
 }
@@ -322,7 +323,8 @@ void Video::forget_labels(PixelRect r) {
     if (cy < r.top || cy > r.bottom) continue;
     for (int col = 0; col < kColumns; ++col) {
       const int cx = col * g.cell_w + g.cell_w / 2;
-      if (cx >= r.left && cx <= r.right) labels_[static_cast<std::size_t>(row * kColumns + col)] = Cell{0, 0};
+      if (cx >= r.left && cx <= r.right)
+        labels_[static_cast<std::size_t>(row * kColumns + col)] = Cell{0, 0};
     }
   }
 }

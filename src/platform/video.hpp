@@ -104,7 +104,7 @@ class Video {
   // a number outside 0..6.
   bool select_window(int k);
   int current_window() const { return current_; }
-  Region region() const;  // of the current window
+  Region region() const;      // of the current window
   void set_coords(Coords c);  // of the current window; lifts the pen
   Coords coords() const;
   int window_width() const;   // hp of the current window
@@ -247,8 +247,7 @@ class Video {
   PixelRect window_rect() const;  // of the current window
   // Draws a glyph with its cell's top-left at absolute (x, top); opaque fills the cell
   // with bg first. Clipped to clip.
-  void draw_glyph(std::uint8_t ch, int x, int top, int fg, int bg, bool opaque,
-                  PixelRect clip);
+  void draw_glyph(std::uint8_t ch, int x, int top, int fg, int bg, bool opaque, PixelRect clip);
   // Blanks the record cells lying wholly inside r, and the labels of the cells whose
   // centre lies inside r.
   void blank_record(PixelRect r);

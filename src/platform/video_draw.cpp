@@ -12,10 +12,8 @@ Video::PixelPoint Video::to_pixels(double x, double y) const {
   const Window& w = cur();
   const Coords& c = w.coords;
   // Equal ends put every coordinate on the first pixel (NaN stays NaN: it draws nothing).
-  const double px =
-      c.right == c.left ? x - x : (x - c.left) / (c.right - c.left) * (w.hp - 1);
-  const double py =
-      c.top == c.bottom ? y - y : (y - c.bottom) / (c.top - c.bottom) * (w.vp - 1);
+  const double px = c.right == c.left ? x - x : (x - c.left) / (c.right - c.left) * (w.hp - 1);
+  const double py = c.top == c.bottom ? y - y : (y - c.bottom) / (c.top - c.bottom) * (w.vp - 1);
   return {px, py};
 }
 
@@ -82,15 +80,9 @@ void Video::box(double x1, double y1, double x2, double y2, BoxMode mode) {
         blank_record(rect);
       }
       break;
-    case BoxMode::area:
-      raster::fill_rect(cv, a.x, a.y, b.x, b.y, fg);
-      break;
-    case BoxMode::outline:
-      raster::outline_rect(cv, a.x, a.y, b.x, b.y, fg);
-      break;
-    case BoxMode::ellipse:
-      raster::ellipse(cv, a.x, a.y, b.x, b.y, fg);
-      break;
+    case BoxMode::area: raster::fill_rect(cv, a.x, a.y, b.x, b.y, fg); break;
+    case BoxMode::outline: raster::outline_rect(cv, a.x, a.y, b.x, b.y, fg); break;
+    case BoxMode::ellipse: raster::ellipse(cv, a.x, a.y, b.x, b.y, fg); break;
   }
   ++generation_;
 }
@@ -141,8 +133,7 @@ std::uint8_t Video::pixel_at(double x, double y) const {
   const long long px = raster::pixel_index(p.x, -1, w.hp);
   const long long py = raster::pixel_index(p.y, -1, w.vp);
   if (px < 0 || py < 0 || px >= w.hp || py >= w.vp) return 0;
-  return frame_pixel(w.x0 + static_cast<int>(px),
-                     height() - 1 - w.y0 - static_cast<int>(py));
+  return frame_pixel(w.x0 + static_cast<int>(px), height() - 1 - w.y0 - static_cast<int>(py));
 }
 
 }  // namespace platform

@@ -36,8 +36,7 @@ Picture Video::keep(double x1, double y1, double x2, double y2) const {
   const int hi = clamp_y(std::max(a.y, b.y));
   p.width = r - l + 1;
   p.height = hi - lo + 1;
-  p.pixels.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height),
-                  0);
+  p.pixels.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height), 0);
   if (!graphics()) return p;
 
   const int bottom_row = height() - 1 - w.y0;  // frame row of the window's row 0
@@ -45,8 +44,7 @@ Picture Video::keep(double x1, double y1, double x2, double y2) const {
   const int to = std::min(r, w.hp - 1);
   for (int y = std::min(hi, w.vp - 1); y >= std::max(lo, 0) && from <= to; --y) {
     const auto src = frame_.begin() + (bottom_row - y) * width() + w.x0;
-    std::copy(src + from, src + to + 1,
-              p.pixels.begin() + (hi - y) * p.width + (from - l));
+    std::copy(src + from, src + to + 1, p.pixels.begin() + (hi - y) * p.width + (from - l));
   }
 
   // The record cells lying wholly inside both the picture and the window.
@@ -73,8 +71,7 @@ Picture Video::keep(double x1, double y1, double x2, double y2) const {
 
 void Video::show(const Picture& p, double x, double y, ShowMode mode) {
   if (!graphics() || p.width <= 0 || p.height <= 0 ||
-      p.pixels.size() !=
-          static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height))
+      p.pixels.size() != static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height))
     return;
   const PixelPoint s = to_pixels(x, y);
   if (!std::isfinite(s.x) || !std::isfinite(s.y)) return;
@@ -91,9 +88,7 @@ void Video::show(const Picture& p, double x, double y, ShowMode mode) {
     const std::uint8_t* src = p.pixels.data() + j * p.width;
     std::uint8_t* row = &cv.at(0, wy);  // picture column k goes to row[sx + k]
     switch (mode) {
-      case ShowMode::copy:
-        std::copy(src + from, src + to, row + (sx + from));
-        break;
+      case ShowMode::copy: std::copy(src + from, src + to, row + (sx + from)); break;
       case ShowMode::exclusive_or:
         for (int k = from; k < to; ++k)
           row[sx + k] = static_cast<std::uint8_t>(row[sx + k] ^ src[k]);
@@ -116,8 +111,8 @@ void Video::show(const Picture& p, double x, double y, ShowMode mode) {
                    std::min(shown_top + p.height - 1, wr.bottom)});
 
   if (p.record_cols <= 0 || p.record_rows <= 0 ||
-      p.record.size() != static_cast<std::size_t>(p.record_cols) *
-                             static_cast<std::size_t>(p.record_rows))
+      p.record.size() !=
+          static_cast<std::size_t>(p.record_cols) * static_cast<std::size_t>(p.record_rows))
     return;
   const Geometry g = geometry();
   const int left = shown_left + p.record_dx;
@@ -134,16 +129,13 @@ void Video::show(const Picture& p, double x, double y, ShowMode mode) {
   const int r0 = floor_div(top, g.cell_h);
   for (int rr = 0; rr < p.record_rows; ++rr) {
     const int row = r0 + rr;
-    if (row * g.cell_h < wr.top ||
-        (row + 1) * g.cell_h - 1 > std::min(wr.bottom, height() - 1))
+    if (row * g.cell_h < wr.top || (row + 1) * g.cell_h - 1 > std::min(wr.bottom, height() - 1))
       continue;
     for (int cc = 0; cc < p.record_cols; ++cc) {
       const int col = c0 + cc;
-      if (col * g.cell_w < wr.left ||
-          (col + 1) * g.cell_w - 1 > std::min(wr.right, width() - 1))
+      if (col * g.cell_w < wr.left || (col + 1) * g.cell_w - 1 > std::min(wr.right, width() - 1))
         continue;
-      text_.put(row + 1, col + 1,
-                p.record[static_cast<std::size_t>(rr * p.record_cols + cc)]);
+      text_.put(row + 1, col + 1, p.record[static_cast<std::size_t>(rr * p.record_cols + cc)]);
     }
   }
 }

@@ -11,7 +11,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The longest leading part of a text that matches the number grammar of the header.
 struct Scan {
-  std::size_t length = 0;   // 0: no number at all
+  std::size_t length = 0;  // 0: no number at all
   bool negative = false;
   // The decimal magnitude of the mantissa's leading non-zero digit plus the exponent,
   // saturated: a number of that size lies in [10^(order-1), 10^order). Only used to tell

@@ -42,8 +42,7 @@ Decimal keep_digits(Decimal d, int keep) {
 
 std::string whole_digits(double x) {
   std::array<char, 32> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                               std::chars_format::fixed, 0);
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, 0);
   return std::string(buf.data(), r.ptr);
 }
 
@@ -84,8 +83,8 @@ void append_positive_text(std::string& out, double x) {
 Decimal to_decimal(double x) {
   if (x == 0) return Decimal{};
   std::array<char, 40> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                               std::chars_format::scientific);
+  const auto r =
+      std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific);
   const std::string_view s(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
   Decimal d;
   std::size_t i = 0;

@@ -58,6 +58,8 @@ class Print {
   // as a number.
   Print& operator<<(char c) { return *this << std::string_view(&c, 1); }
   Print& operator<<(unsigned char c) { return *this << static_cast<char>(c); }
+  // Laid out by hand: the formatter of Debian 12 mangles requires-clauses.
+  // clang-format off
   template <typename T>
     requires(std::integral<T> || std::floating_point<T>) &&
             (!std::same_as<T, char> && !std::same_as<T, unsigned char> &&
@@ -66,6 +68,7 @@ class Print {
     print_number(video_, static_cast<double>(x));
     return *this;
   }
+  // clang-format on
   Print& operator<<(Zone) {
     print_zone(video_);
     return *this;

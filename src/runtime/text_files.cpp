@@ -24,7 +24,8 @@ std::vector<std::string> read_text_file(std::string_view name) {
   return lines_or_error(file);
 }
 
-std::vector<std::string> read_text_file(std::string_view name, std::span<const std::string> folders) {
+std::vector<std::string> read_text_file(std::string_view name,
+                                        std::span<const std::string> folders) {
   platform::TextFile file = platform::read_text_file(name);
   for (const std::string& folder : folders) {
     if (file.status != platform::FileStatus::not_found) break;

@@ -17,6 +17,7 @@ std::vector<std::string> read_text_file(std::string_view name);
 // The same for a file that may also lie in other folders: the working directory first,
 // then each folder in turn (a folder "" is skipped). The first place that holds the file
 // is read, and its errors are raised; 9003 when none holds it.
-std::vector<std::string> read_text_file(std::string_view name, std::span<const std::string> folders);
+std::vector<std::string> read_text_file(std::string_view name,
+                                        std::span<const std::string> folders);
 
 }  // namespace runtime

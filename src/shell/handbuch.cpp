@@ -78,7 +78,8 @@ struct Viewer {
 void scroll_back(Viewer& v) {
   if (v.top <= 0) return;
   --v.top;
-  iolib::textshow(iolib::textkeep(kLeft, kLeft + kWidth - 1, kTopRow, kTopRow + kRows - 2), kLeft, kTopRow + 1);
+  iolib::textshow(iolib::textkeep(kLeft, kLeft + kWidth - 1, kTopRow, kTopRow + kRows - 2), kLeft,
+                  kTopRow + 1);
   v.write_line(kTopRow, v.top + 1);
 }
 
@@ -86,7 +87,8 @@ void scroll_back(Viewer& v) {
 void scroll_on(Viewer& v) {
   if (v.top >= v.last_top()) return;
   ++v.top;
-  iolib::textshow(iolib::textkeep(kLeft, kLeft + kWidth - 1, kTopRow + 1, kTopRow + kRows - 1), kLeft, kTopRow);
+  iolib::textshow(iolib::textkeep(kLeft, kLeft + kWidth - 1, kTopRow + 1, kTopRow + kRows - 1),
+                  kLeft, kTopRow);
   v.write_line(kTopRow + kRows - 1, v.top + kRows);
 }
 
@@ -171,7 +173,8 @@ std::vector<std::string> manual_folders() {
 }
 
 void handbuch() {
-  iolib::text("Handbuch (blättern mit PgDn, PgUp, "_cp437 + "\x18" + " und " + "\x19" + ")", kNoBottomLine);
+  iolib::text("Handbuch (blättern mit PgDn, PgUp, "_cp437 + "\x18" + " und " + "\x19" + ")",
+              kNoBottomLine);
   runtime::Print() << kPrompt;
   const std::string name = file_name();
 

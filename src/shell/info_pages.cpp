@@ -54,8 +54,8 @@ void bedienung() {
                     "Vom Hauptmenue aus  wählt man  mit  ->  bzw. mit  <-  einen der Ordner"_cp437,
                     "INFO, ALGEBRA, GEOMETRIE, ANALYSIS, STOCHASTIK, LIN. ALGEBRA  aus, die",
                     "in der Menüleiste aufgeführt sind."_cp437,
-                    "Innerhalb des gewählten Ordners wird mit den Pfeiltasten  "_cp437 + kUp + " bzw. " + kDown +
-                        " ein",
+                    "Innerhalb des gewählten Ordners wird mit den Pfeiltasten  "_cp437 + kUp +
+                        " bzw. " + kDown + " ein",
                     "ein Paragraphen markiert und mit der  ENTER-Taste  <─┘ aufgerufen."_cp437,
                     "",
                     "Zu Beginn jedes Paragraphen wird eine 'Eingabemaske' dargestellt.  Die",

@@ -54,6 +54,7 @@ constexpr auto kInitialisers = std::to_array<Initialiser>({
 struct FolderParagraphs {
   std::array<Paragraph, 12> items{};
 };
+// clang-format off
 constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
     {{allgemeines, bedienung, handbuch}},  // INFO
     {{algebra::primzahlen, algebra::primfz, algebra::ggt_und_kgv, algebra::dezimalbrueche,
@@ -69,6 +70,7 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
       lineare_algebra::spat, lineare_algebra::matinv, lineare_algebra::matmult}},  // LIN.ALGEBRA
     {},  // ENDE
 }};
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 namespace shell {
 
 const std::vector<std::string_view>& menu_data() {
+  // clang-format off
   static const std::vector<std::string_view> lines = {
     R"d("╔═══════════════════════════════════════════════════════════════════════════╗")d",
     R"d("║           ┌───┐  ┌────  ┌────  ┐   ┌  ┌┐  ┌  ─┬─  ┐  ┌┘  ┌───┐            ║")d",
@@ -46,6 +47,7 @@ const std::vector<std::string_view>& menu_data() {
     R"d(1, 69, "  ENDE  ", "╦═════════╩════════╣")d",
     R"d("Programm beenden")d",
   };
+  // clang-format on
   return lines;
 }
 

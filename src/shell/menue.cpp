@@ -17,13 +17,13 @@ namespace key = platform::key;
 
 constexpr int kTitleLines = 13;
 constexpr int kBarRow = 9;
-constexpr int kBoxTop = 10;      // the row of a pull-down box's top edge
-constexpr int kRightEdge = 77;   // a box of inner width w starts at most at 77 - w
+constexpr int kBoxTop = 10;     // the row of a pull-down box's top edge
+constexpr int kRightEdge = 77;  // a box of inner width w starts at most at 77 - w
 
 struct Folder {
-  int bar_column = 0;  // the bar "║" in front of the title
-  std::string title;   // as it stands in the bar, with its blanks
-  std::string top;     // the top edge of the pull-down box
+  int bar_column = 0;              // the bar "║" in front of the title
+  std::string title;               // as it stands in the bar, with its blanks
+  std::string top;                 // the top edge of the pull-down box
   std::vector<std::string> items;  // blank-padded to the box's inner width
   int inner_width() const { return static_cast<int>(top.size()) - 2; }
 };
@@ -63,7 +63,9 @@ void read_menu_table(runtime::DataReader& data) {
   s.folder_count = count;
 }
 
-const Folder& folder_at(int folder) { return state().folders[static_cast<std::size_t>(folder - 1)]; }
+const Folder& folder_at(int folder) {
+  return state().folders[static_cast<std::size_t>(folder - 1)];
+}
 
 void draw_folder(int folder, int item) {
   using namespace platform::cp437::literals;
@@ -75,7 +77,8 @@ void draw_folder(int folder, int item) {
   const int left = std::min(b, kRightEdge - w);
   iolib::disp(kBoxTop, left, f.top, "n");
   for (int i = 1; i <= n; ++i)
-    iolib::disp(kBoxTop + i, left, "║"_cp437 + f.items[static_cast<std::size_t>(i - 1)] + "║"_cp437, "n");
+    iolib::disp(kBoxTop + i, left, "║"_cp437 + f.items[static_cast<std::size_t>(i - 1)] + "║"_cp437,
+                "n");
   std::string bottom = "╚"_cp437;
   for (int i = 0; i < w; ++i) bottom += "═"_cp437;
   iolib::disp(kBoxTop + 1 + n, left, bottom + "╝"_cp437, "n");
@@ -83,7 +86,9 @@ void draw_folder(int folder, int item) {
   platform::pc().video.show_cursor(false);
 }
 
-bool item_disabled(int folder, int item) { return disabled(folder_at(folder).items[static_cast<std::size_t>(item - 1)]); }
+bool item_disabled(int folder, int item) {
+  return disabled(folder_at(folder).items[static_cast<std::size_t>(item - 1)]);
+}
 
 }  // namespace
 
@@ -99,7 +104,8 @@ void titel(std::string_view version) {
   runtime::DataReader data{std::span<const std::string_view>(views)};
 
   // Title lines 1-10 on rows 1-10, lines 11-13 on rows 23-25, all from column 2.
-  for (int i = 1; i <= kTitleLines; ++i) iolib::disp(i <= 10 ? i : i + 12, 2, data.read_text(), "n");
+  for (int i = 1; i <= kTitleLines; ++i)
+    iolib::disp(i <= 10 ? i : i + 12, 2, data.read_text(), "n");
   const std::string shade(77, static_cast<char>(0xB1));  // ▒
   for (int row = 11; row <= 22; ++row) iolib::disp(row, 2, shade, "r");
   iolib::disp(24, 10, version, "n");
@@ -139,9 +145,7 @@ void menue(std::string_view version, int& folder, int& item) {
         platform::pc().video.clear_window();
         return;
       case key::home:
-      case '7':
-        item = 1;
-        break;
+      case '7': item = 1; break;
       case key::end:
       case '1':
         item = n;
@@ -169,8 +173,7 @@ void menue(std::string_view version, int& folder, int& item) {
         do item = item == n ? 1 : item + 1;
         while (item_disabled(folder, item));
         break;
-      default:
-        break;  // every other key, ESC included, is ignored
+      default: break;  // every other key, ESC included, is ignored
     }
   }
 }

@@ -111,8 +111,9 @@ Distribution binomial(int n, double p) {
   const int mode = std::min(n, static_cast<int>(std::floor((n + 1) * p)));
   const double ratio = p / (1 - p);
   for (int k = 0; k <= n; ++k) d.p(k) = 0;
-  d.p(mode) = std::exp(std::lgamma(n + 1.0) - std::lgamma(mode + 1.0) - std::lgamma(n - mode + 1.0) +
-                       mode * std::log(p) + (n - mode) * std::log1p(-p));
+  d.p(mode) =
+      std::exp(std::lgamma(n + 1.0) - std::lgamma(mode + 1.0) - std::lgamma(n - mode + 1.0) +
+               mode * std::log(p) + (n - mode) * std::log1p(-p));
   for (int k = mode; k < n; ++k) d.p(k + 1) = d.p(k) * (n - k) / (k + 1.0) * ratio;
   for (int k = mode; k > 0; --k) d.p(k - 1) = d.p(k) * k / (n - k + 1.0) / ratio;
   d.mode = 0;
@@ -200,20 +201,23 @@ Fit fit(int type, const runtime::NumArray& pairs, double dx, double dy) {
     for (int i = 1; i <= size; ++i) {
       int j = i;
       while (j <= size && a(j, i) == 0) ++j;
-      if (j > size) runtime::raise(kNoUniqueSolution, platform::cp437::from_utf8("Keine eind. Lösung"));
+      if (j > size)
+        runtime::raise(kNoUniqueSolution, platform::cp437::from_utf8("Keine eind. Lösung"));
       for (int c = 1; c <= size + 1; ++c) std::swap(a(i, c), a(j, c));
       const double pivot = a(i, i);
       for (int c = 1; c <= size + 1; ++c) a(i, c) = runtime::div(a(i, c), pivot);
       for (int k = 1; k <= size; ++k) {
         if (k == i) continue;
         const double factor = a(k, i);
-        for (int c = 1; c <= size + 1; ++c) a(k, c) = runtime::sub(a(k, c), runtime::mul(factor, a(i, c)));
+        for (int c = 1; c <= size + 1; ++c)
+          a(k, c) = runtime::sub(a(k, c), runtime::mul(factor, a(i, c)));
       }
     }
     for (int i = 1; i <= size; ++i) f.c.push_back(a(i, size + 1));
     if (n - 1 > d) {
       double ssr = 0;
-      for (int k = 1; k <= d; ++k) ssr += f.c[static_cast<std::size_t>(k)] * (q(k + 1) - p(k + 1) * q(1) / n);
+      for (int k = 1; k <= d; ++k)
+        ssr += f.c[static_cast<std::size_t>(k)] * (q(k + 1) - p(k + 1) * q(1) / n);
       const double sst = yy - q(1) * q(1) / n;
       f.r2 = runtime::div(ssr, sst);
       f.spread = runtime::sqr(cancelled(sst - ssr, sst) / (n - d - 1));
@@ -249,11 +253,13 @@ bool curve_value(const Fit& f, double x, double& y) {
   const double a = f.c.empty() ? 0 : f.c[0], b = f.c.size() > 1 ? f.c[1] : 0;
   switch (f.type) {
     case 10:  // e^a · x^b
-      return runtime::try_pow(x, b, t) == 0 && runtime::try_exp(a, r) == 0 && runtime::try_mul(r, t, y) == 0;
+      return runtime::try_pow(x, b, t) == 0 && runtime::try_exp(a, r) == 0 &&
+             runtime::try_mul(r, t, y) == 0;
     case 11:  // e^(a + b·x)
       return runtime::try_mul(b, x, t) == 0 && runtime::try_exp(a + t, y) == 0;
     case 12:  // a + b·ln x
-      return runtime::try_log(x, t) == 0 && runtime::try_mul(b, t, r) == 0 && runtime::try_add(a, r, y) == 0;
+      return runtime::try_log(x, t) == 0 && runtime::try_mul(b, t, r) == 0 &&
+             runtime::try_add(a, r, y) == 0;
     default:  // a polynomial, the line included, by Horner's scheme
       for (auto c = f.c.rbegin(); c != f.c.rend(); ++c)
         if (runtime::try_mul(r, x, t) != 0 || runtime::try_add(t, *c, r) != 0) return false;

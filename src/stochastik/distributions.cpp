@@ -28,13 +28,15 @@ using namespace platform::cp437::literals;
 // One record per field: row, column, prompt, type.
 constexpr std::string_view kBinoMask =
     R"d(18,10,"    n=>#####","n",18,30,"    p=>#####      ( 0 < p < 1 )","r",)d";
-constexpr std::string_view kHyperMask = R"(18,12,"n=>#####","n",18,30,"m=>#####","n",18,48,"r=>#####","n",)";
+constexpr std::string_view kHyperMask =
+    R"(18,12,"n=>#####","n",18,30,"m=>#####","n",18,48,"r=>#####","n",)";
 constexpr std::string_view kRangeMask = R"(6,40,"k-min=>#####","n",6,55,"bis  k-max=>#####","n",)";
 
 input::Mask mask_of(std::string_view line, int fields) {
   input::Mask m(1, fields);
   runtime::DataReader data(platform::cp437::from_utf8(line));
-  input::read_records(data, m, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
+  input::read_records(
+      data, m, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
   return m;
 }
 
@@ -51,7 +53,8 @@ void clear_window1() {
 }
 
 void print_lines(std::initializer_list<const char*> lines) {
-  for (const char* line : lines) runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
+  for (const char* line : lines)
+    runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
 }
 
 // The explanation's last lines, the same for both distributions.
@@ -62,7 +65,8 @@ void print_what_is_computed() {
 }
 
 // One count of kombi: the result grouped, or the overflow note; ESC passes.
-void count_line(int row, std::string_view label, bool defined, const std::function<double()>& count) {
+void count_line(int row, std::string_view label, bool defined,
+                const std::function<double()>& count) {
   iolib::setscr(1);
   platform::pc().video.set_cursor(row, 1);
   std::string result = "  nicht definiert.";
@@ -92,7 +96,8 @@ void kombi() {
   runtime::NumArray& kept = detail::state().selection;
   for (;;) {
     clear_window1();
-    runtime::Print() << "Berechnet werden alle k-Auswahlen aus n-elementigen Mengen" << runtime::endl;
+    runtime::Print() << "Berechnet werden alle k-Auswahlen aus n-elementigen Mengen"
+                     << runtime::endl;
     do {
       run_on(mask, kept);
     } while (!(kept(1, 1) > 0 && kept(1, 2) > 0));
@@ -100,12 +105,14 @@ void kombi() {
     const double n = kept(1, 1), k = kept(1, 2);
     count_line(6, "Geordnet ,  ohne Wh.:   n! / (n-k)! = ", n >= k,
                [&] { return detail::ordered_without_repetition(n, k); });
-    count_line(8, "Geordnet ,  mit  Wh.:           n^k = ", true, [&] { return detail::ordered_with_repetition(n, k); });
+    count_line(8, "Geordnet ,  mit  Wh.:           n^k = ", true,
+               [&] { return detail::ordered_with_repetition(n, k); });
     count_line(10, "Ungeordnet, ohne Wh.:      n über k = "_cp437, n >= k,
                [&] { return detail::binomial_coefficient(n, k); });
     count_line(12, "Ungeordnet, mit  Wh.:  n+k-1 über k = "_cp437, true,
                [&] { return detail::unordered_with_repetition(n, k); });
-    count_line(15, "Permutationen von k :            k! = ", true, [&] { return detail::permutations(k); });
+    count_line(15, "Permutationen von k :            k! = ", true,
+               [&] { return detail::permutations(k); });
     // 3. A key back to the mask.
     iolib::getkey();
   }
@@ -124,7 +131,8 @@ void bino() {
                  "         an, wieviel rote Kugeln gezogen wurden.",
                  "         Die Wahrscheinlichkeit,  daß  k  der gezogenen Kugeln rot",
                  "         sind, wird mit P(X=k) = b(k;n;p) bezeichnet.", "",
-                 "Berechnet werden für eine b(k;n;p) verteilte Zufallsgröße X bei", "festem n und festem p", ""});
+                 "Berechnet werden für eine b(k;n;p) verteilte Zufallsgröße X bei",
+                 "festem n und festem p", ""});
     print_what_is_computed();
     // 3. The mask until 0 < p < 1.
     do {
@@ -156,7 +164,8 @@ void hyper() {
                  "         an, wieviel rote Kugeln gezogen wurden.",
                  "         Die Wahrscheinlichkeit,  daß  k  der gezogenen Kugeln rot",
                  "         sind, wird mit P(X=k) = h(k,n,m,r) bezeichnet.", "",
-                 "Berechnet werden für eine h(k,n,m,r) verteilte Zufallsgröße X bei", "festen n, m und r", ""});
+                 "Berechnet werden für eine h(k,n,m,r) verteilte Zufallsgröße X bei",
+                 "festen n, m und r", ""});
     print_what_is_computed();
     iolib::disp(21, 6, "Beachten Sie, daß  r < m  und  n < m ."_cp437, "n");
     // 3. The mask until the numbers fit together.
@@ -167,7 +176,8 @@ void hyper() {
     } while (!(n * m * r > 0 && n < m && r < m));
     // 4. n, m and r above the table.
     clear_window1();
-    runtime::Print() << "n =" << n << "  m =" << m << "  r =" << r << runtime::endl << runtime::endl;
+    runtime::Print() << "n =" << n << "  m =" << m << "  r =" << r << runtime::endl
+                     << runtime::endl;
     // 5-8. The distribution, its table and histogram; a key back to the mask.
     const detail::Distribution d =
         detail::hypergeometric(static_cast<int>(n), static_cast<int>(m), static_cast<int>(r));
@@ -211,7 +221,8 @@ void histo(const runtime::NumArray& p, int mode) {
   const int rows = v.text_rows();
   double sum = 0;
   for (int k = std::max(from, first); k <= std::min(to, last); ++k) {
-    const std::string_view image = n >= 10000 ? "    P( X = ##### ) = #.######" : "    P( X = #### ) = #.######";
+    const std::string_view image =
+        n >= 10000 ? "    P( X = ##### ) = #.######" : "    P( X = #### ) = #.######";
     runtime::Print() << iolib::using_s(image, {k, p(k)}) << runtime::endl;
     sum += p(k);
     if (v.cursor_row() >= rows - 2) {
@@ -224,7 +235,7 @@ void histo(const runtime::NumArray& p, int mode) {
   // 6. The sum of the listed probabilities in the last line.
   v.set_cursor(rows - 1, 1);
   runtime::Print() << iolib::using_s(n >= 10000 ? "    P(#####  ≤ X ≤ ##### ) = #.######"_cp437
-                                               : "    P(####  ≤ X ≤ #### ) = #.######"_cp437,
+                                                : "    P(####  ≤ X ≤ #### ) = #.######"_cp437,
                                      {from, to, sum})
                    << runtime::endl;
 }

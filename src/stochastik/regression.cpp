@@ -46,8 +46,10 @@ void regres1(int& key) {
   int n = 0;
   do {
     iolib::text("Regression", 1);
-    runtime::Print() << "Für welche Wertepaare  (x/y)  soll die Anpassung durchgeführt werden?"_cp437 << runtime::endl
-                     << "Das letzte Wertepaar muß von  (0/0)  verschieden sein."_cp437 << runtime::endl;
+    runtime::Print()
+        << "Für welche Wertepaare  (x/y)  soll die Anpassung durchgeführt werden?"_cp437
+        << runtime::endl
+        << "Das letzte Wertepaar muß von  (0/0)  verschieden sein."_cp437 << runtime::endl;
     pairs.redim({1, kMaxPairs}, {1, 2});
     key = input::getwerte(pairs);
     n = 0;
@@ -64,14 +66,15 @@ void regres2(int& key) {
                            "gegebenen Punkte wählen.  Außerdem können Sie bei Bedarf alle Punkte",
                            "in x-Richtung oder y-Richtung verschieben.", "",
                            "  1 :  Lineare Regression                 y = a + b*x", "",
-                           "2..9:  Polynom-Regression n-ter Ordnung   y = a(0) + ... + a(n)*x^n", "",
-                           " 10 :  Geometrische Regression            y = a*x^b", "",
+                           "2..9:  Polynom-Regression n-ter Ordnung   y = a(0) + ... + a(n)*x^n",
+                           "", " 10 :  Geometrische Regression            y = a*x^b", "",
                            " 11 :  Exponentielle Regression           y = a*b^x", "",
                            " 12 :  Logarithmische Regression          y = a + b*ln(x)"})
     runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
   input::Mask mask(1, 3);
   runtime::DataReader data(kTypeMask);
-  input::read_records(data, mask, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
+  input::read_records(
+      data, mask, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
   runtime::NumArray& setting = detail::state().regression;
   do {
     for (int j = 1; j <= 3; ++j) mask.value(1, j) = setting(1, j);
@@ -117,16 +120,18 @@ void show_equation(const detail::Fit& f) {
       break;
     case 10:
       left_at(1) << "Geometrische Regression :" << runtime::endl << runtime::endl;
-      runtime::Print() << "y =" << runtime::round_to(std::exp(a), 4) << " ∙x^"_cp437 << runtime::round_to(b, 4);
+      runtime::Print() << "y =" << runtime::round_to(std::exp(a), 4) << " ∙x^"_cp437
+                       << runtime::round_to(b, 4);
       break;
     case 11:
       left_at(1) << "Exponentielle Regression :" << runtime::endl << runtime::endl;
-      runtime::Print() << "y =" << runtime::round_to(std::exp(a), 4) << "∙"_cp437 << runtime::round_to(std::exp(b), 4)
-                       << "^x";
+      runtime::Print() << "y =" << runtime::round_to(std::exp(a), 4) << "∙"_cp437
+                       << runtime::round_to(std::exp(b), 4) << "^x";
       break;
     case 12:
       left_at(1) << "Logarithmische Regression :" << runtime::endl << runtime::endl;
-      runtime::Print() << "y =" << runtime::round_to(a, 4) << "+" << runtime::round_to(b, 4) << "∙ln(x)"_cp437;
+      runtime::Print() << "y =" << runtime::round_to(a, 4) << "+" << runtime::round_to(b, 4)
+                       << "∙ln(x)"_cp437;
       break;
     default:
       left_at(1) << "Polynom-Regression :" << runtime::endl << runtime::endl;
@@ -183,15 +188,9 @@ void regres() {
   int page = 1, key = 0;
   for (;;) {
     switch (page) {
-      case 1:
-        regres1(key);
-        break;
-      case 2:
-        regres2(key);
-        break;
-      default:
-        regres3(key);
-        break;
+      case 1: regres1(key); break;
+      case 2: regres2(key); break;
+      default: regres3(key); break;
     }
     iolib::weiter(page, key, 3);
   }

@@ -93,8 +93,10 @@ void stat() {
   for (;;) {
     // 2. The page and what it computes.
     iolib::text("Statistik", 1);
-    runtime::Print() << "Bestimmt werden Mittelwert, Median, Standardabweichung und Varianz" << runtime::endl
-                     << "einer Liste von Meßwerten, sowie das zugehörige Histogramm."_cp437 << runtime::endl;
+    runtime::Print() << "Bestimmt werden Mittelwert, Median, Standardabweichung und Varianz"
+                     << runtime::endl
+                     << "einer Liste von Meßwerten, sowie das zugehörige Histogramm."_cp437
+                     << runtime::endl;
     iolib::disp(22, 6, "Der letzte Wert muß von Null verschieden sein."_cp437, "h");
     // 3. Until some value is not 0.
     std::vector<double> list;

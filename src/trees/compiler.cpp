@@ -55,10 +55,12 @@ struct FunctionName {
   std::string_view name;
   int code;
 };
+// clang-format off
 constexpr std::array<FunctionName, 12> kFunctions = {{
     {"abs", kAbs}, {"sqr", kSqr}, {"exp", kExp}, {"sin", kSin}, {"cos", kCos}, {"tan", kTan},
     {"cot", kCot}, {"sec", kSec}, {"csc", kCsc}, {"atn", kAtn}, {"asi", kAsin}, {"log", kLog},
 }};
+// clang-format on
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_digit_or_point(char c) { return is_digit(c) || c == '.'; }
@@ -69,7 +71,8 @@ class Compiler {
     // The outer parentheses make the final ")" apply every pending operator.
     t_.reserve(f.size() + 2);
     t_.push_back('(');
-    for (const char c : f) t_.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    for (const char c : f)
+      t_.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     t_.push_back(')');
   }
 

@@ -24,13 +24,15 @@ void run(const Step* s, double acc, double* sp, const double* slots, double& r, 
 }
 
 // Aligned: without, the speed of its loop varied by half with where the linker put it.
-[[gnu::noinline, gnu::aligned(64)]] void run_with_calls(const Step* s, double acc, double* sp, const double* slots,
-                                                         double& r, int& ok) noexcept {
+[[gnu::noinline, gnu::aligned(64)]] void run_with_calls(const Step* s, double acc, double* sp,
+                                                        const double* slots, double& r,
+                                                        int& ok) noexcept {
   run<true>(s, acc, sp, slots, r, ok);
 }
 
 template <bool kCalls>
-inline void run(const Step* s, double acc, double* sp, const double* slots, double& r, int& ok) noexcept {
+inline void run(const Step* s, double acc, double* sp, const double* slots, double& r,
+                int& ok) noexcept {
   for (;; ++s) {
     switch (s->op) {
       case Op::end:
@@ -62,11 +64,13 @@ inline void run(const Step* s, double acc, double* sp, const double* slots, doub
         acc = slots[s->a] / acc;
         continue;
       case Op::square: acc = acc * acc; continue;
+      // clang-format off
       case Op::add_mm: *++sp = acc; acc = slots[s->a] + slots[s->b]; continue;
       case Op::sub_mm: *++sp = acc; acc = slots[s->a] - slots[s->b]; continue;
       case Op::mul_mm: *++sp = acc; acc = slots[s->a] * slots[s->b]; continue;
       case Op::div_mm: *++sp = acc; acc = slots[s->a] / slots[s->b]; continue;
       case Op::square_m: *++sp = acc; acc = slots[s->a] * slots[s->a]; continue;
+      // clang-format on
       // The library routines (sqrt too: it may set errno).
       case Op::sqr:
         if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);

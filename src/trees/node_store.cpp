@@ -5,7 +5,9 @@
 namespace trees::detail {
 namespace {
 
-std::size_t node_bit(int node) { return static_cast<std::size_t>(kNodeBits) * static_cast<std::size_t>(node) + 1; }
+std::size_t node_bit(int node) {
+  return static_cast<std::size_t>(kNodeBits) * static_cast<std::size_t>(node) + 1;
+}
 
 }  // namespace
 
@@ -14,7 +16,8 @@ State the_state;
 void setup() {
   State& st = state();
   st.nconst = 0;
-  for (int node = 0; node < kFirstNode; ++node) runtime::write_bits(st.nodes_s, node_bit(node), kNodeBits, 0);
+  for (int node = 0; node < kFirstNode; ++node)
+    runtime::write_bits(st.nodes_s, node_bit(node), kNodeBits, 0);
   st.nextnode = kFirstNode;
   st.rootnode = 0;
 }
@@ -47,7 +50,8 @@ int addcon(double v) {
   State& st = state();
   const int k = st.nconst + 1;
   if (k > kMaxConst) return 0;
-  if (static_cast<std::size_t>(k) >= st.consts.size()) st.consts.resize(static_cast<std::size_t>(k) + 20);
+  if (static_cast<std::size_t>(k) >= st.consts.size())
+    st.consts.resize(static_cast<std::size_t>(k) + 20);
   st.consts[static_cast<std::size_t>(k)] = v;
   st.nconst = k;
   return k;

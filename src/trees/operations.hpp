@@ -25,9 +25,7 @@ inline double toobig(double v) noexcept { return std::fabs(v) > kTooBig ? kFail 
 // a^2 is the correctly rounded square a·a; the library's pow may be one unit off.
 inline double power(double a, double b) noexcept { return b == 2 ? a * a : std::pow(a, b); }
 
-inline double op_exp(double a) noexcept {
-  return std::fabs(a) < kExpLinear ? 1 + a : std::exp(a);
-}
+inline double op_exp(double a) noexcept { return std::fabs(a) < kExpLinear ? 1 + a : std::exp(a); }
 // At ±1 the root below would be a zero divisor.
 inline double op_asin(double a) noexcept {
   if (std::fabs(a) == 1) return a * kPiConst / 2;

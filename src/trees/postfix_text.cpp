@@ -9,10 +9,12 @@ namespace trees::detail {
 namespace {
 
 // By node code; 6 and 7 are the signs.
+// clang-format off
 constexpr std::array<std::string_view, 20> kItemNames = {
     "?", "+", "-", "*", "/", "^", "pos", "neg", "abs", "sqr",
     "exp", "sin", "cos", "tan", "cot", "sec", "csc", "atn", "asin", "log",
 };
+// clang-format on
 
 }  // namespace
 

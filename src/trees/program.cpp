@@ -1,8 +1,8 @@
 // The evaluator's program, built once per term from the postfix program. With folding
 // on, a constant subterm becomes one constant, a leaf operand of a two-operand
 // operation is taken straight from its slot, a sign of a leaf becomes 0 - leaf, and a
-// power with the constant exponent 2 becomes a square. Each operation still gets the same operands in the same places, so
-// the results are exactly those of the plain program.
+// power with the constant exponent 2 becomes a square. Each operation still gets the same operands
+// in the same places, so the results are exactly those of the plain program.
 
 #include <algorithm>
 #include <array>
@@ -14,16 +14,21 @@ namespace trees::detail {
 namespace {
 
 // By node code.
+// clang-format off
 constexpr std::array<Op, 20> kStackOp = {
     Op::fail, Op::add, Op::sub, Op::mul, Op::div, Op::pow, Op::fail, Op::neg, Op::abs, Op::sqr,
     Op::exp, Op::sin, Op::cos, Op::tan, Op::cot, Op::sec, Op::csc, Op::atn, Op::asin, Op::log,
 };
+// clang-format on
 // Right operand from a slot.
-constexpr std::array<Op, 6> kRightSlotOp = {Op::fail, Op::add_m, Op::sub_m, Op::mul_m, Op::div_m, Op::pow_m};
+constexpr std::array<Op, 6> kRightSlotOp = {Op::fail,  Op::add_m, Op::sub_m,
+                                            Op::mul_m, Op::div_m, Op::pow_m};
 // Left operand from a slot; + and * commute exactly.
-constexpr std::array<Op, 6> kLeftSlotOp = {Op::fail, Op::add_m, Op::rsub_m, Op::mul_m, Op::rdiv_m, Op::rpow_m};
+constexpr std::array<Op, 6> kLeftSlotOp = {Op::fail,  Op::add_m,  Op::rsub_m,
+                                           Op::mul_m, Op::rdiv_m, Op::rpow_m};
 // Both operands from slots; a power is a load and a pow_m.
-constexpr std::array<Op, 6> kBothSlotOp = {Op::fail, Op::add_mm, Op::sub_mm, Op::mul_mm, Op::div_mm, Op::fail};
+constexpr std::array<Op, 6> kBothSlotOp = {Op::fail,   Op::add_mm, Op::sub_mm,
+                                           Op::mul_mm, Op::div_mm, Op::fail};
 
 // The builder keeps a stack of the operands the postfix program has produced so far. A
 // leaf stays pending (no step yet) until an operation takes it, so that it can become
@@ -146,7 +151,8 @@ class Builder {
 std::size_t stack_cells(const std::vector<Step>& steps) {
   std::size_t depth = 0, deepest = 0;
   for (const Step& s : steps) {
-    if (s.op == Op::load || (s.op >= Op::add_mm && s.op <= Op::square_m)) deepest = std::max(deepest, ++depth);
+    if (s.op == Op::load || (s.op >= Op::add_mm && s.op <= Op::square_m))
+      deepest = std::max(deepest, ++depth);
     if (s.op >= Op::add && s.op <= Op::pow) --depth;
   }
   return deepest + 1;

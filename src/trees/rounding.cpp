@@ -9,8 +9,8 @@ namespace trees::detail {
 // The general rounding on a digit buffer, so that no string is allocated.
 double round10_exact(double v) noexcept {
   std::array<char, 40> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), v,
-                                     std::chars_format::scientific);
+  const auto written =
+      std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::scientific);
   // text: [-]d[.ddd]e±xx -> digits d1 d2 ... and v = 0.d1d2... · 10^exponent
   std::array<char, 40> digits{};
   int count = 0;
@@ -33,7 +33,8 @@ double round10_exact(double v) noexcept {
   count = keep;
   if (up) {
     int i = count;
-    while (i > 0 && digits[static_cast<std::size_t>(i - 1)] == '9') digits[static_cast<std::size_t>(--i)] = '0';
+    while (i > 0 && digits[static_cast<std::size_t>(i - 1)] == '9')
+      digits[static_cast<std::size_t>(--i)] = '0';
     if (i == 0) {
       // A carry out of the first digit: 0.99..95 becomes 1 one place higher.
       digits[0] = '1';

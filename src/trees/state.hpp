@@ -9,6 +9,7 @@
 namespace trees::detail {
 
 // Node codes, also the operation codes of the postfix program.
+// clang-format off
 enum Code : int {
   kAdd = 1, kSub = 2, kMul = 3, kDiv = 4, kPow = 5,  // the two-operand codes
   kPos = 6, kNeg = 7, kAbs = 8, kSqr = 9, kExp = 10, kSin = 11, kCos = 12, kTan = 13,
@@ -16,6 +17,7 @@ enum Code : int {
   kConst = 20,     // left = index into consts
   kVariable = 21,  // left = 1 for x, 2 for y, 3 for z
 };
+// clang-format on
 
 // Node k is 40 bits at bit 40k+1: code (8 bits), left (16), right (16).
 inline constexpr int kNodeBits = 40;
@@ -36,6 +38,7 @@ inline constexpr int kItemBits = 16;
 // forms their left one (a - acc, a / acc, a ^ acc); the *_mm forms spill the accumulator
 // and combine slots a and b (square_m squares slot a). Slots 0 to 2 are x, y, z; the
 // constants follow. `fail`, `end` is the whole program while no term is compiled.
+// clang-format off
 enum class Op : std::uint8_t {
   end, fail, load,
   add, sub, mul, div, pow,
@@ -43,6 +46,7 @@ enum class Op : std::uint8_t {
   add_mm, sub_mm, mul_mm, div_mm, square_m,
   neg, abs, sqr, exp, sin, cos, tan, cot, sec, csc, atn, asin, log,
 };
+// clang-format on
 struct Step {
   Op op;
   std::uint32_t a;

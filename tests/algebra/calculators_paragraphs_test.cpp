@@ -17,10 +17,10 @@
 
 namespace {
 
+using testing_support::kInverse;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::stripped;
-using testing_support::kInverse;
 
 const std::string kHuge = "<Right>" + std::string() + "<Down><Down><Down><Down><Down><Down><Enter>";
 const std::string kBruch = "<Right><Down><Down><Down><Down><Down><Down><Down><Enter>";
@@ -91,8 +91,10 @@ TEST(Calculators, StacksAreKeptBetweenVisits) {
 TEST(Calculators, TheHelpPageComesAndGoes) {
   const Screen page = run_program(kHuge + "5<F2>");
   EXPECT_EQ(page.text(2, 6, 22), "RECHNIKA : UPN-Rechner");
-  EXPECT_EQ(stripped(page.text(14, 6, 73)), "Beispiel:  4 │ENTER│ 12 │ENTER│ 5 │+│ │*│   entspricht  4∙(12 + 5) =");
-  EXPECT_EQ(stripped(page.text(17, 6, 73)), "Zwischenergebnisse werden werden in vier Stapelregistern gehalten, die");
+  EXPECT_EQ(stripped(page.text(14, 6, 73)),
+            "Beispiel:  4 │ENTER│ 12 │ENTER│ 5 │+│ │*│   entspricht  4∙(12 + 5) =");
+  EXPECT_EQ(stripped(page.text(17, 6, 73)),
+            "Zwischenergebnisse werden werden in vier Stapelregistern gehalten, die");
   const Screen back = run_program(kHuge + "5<F2><Space>");
   EXPECT_EQ(back.text(2, 6, 24), "RECHNIKA : Große Zahlen ");
   EXPECT_EQ(reg(back, 15), "5");
@@ -108,6 +110,7 @@ TEST(Calculators, EscLeavesFromAnErrorToo) {
 // --- positional systems ---------------------------------------------------------------
 
 TEST(PositionalCalculator, Operations) {
+  // clang-format off
   const struct {
     const char* keys;
     const char* x;
@@ -118,6 +121,7 @@ TEST(PositionalCalculator, Operations) {
       {"12<Enter>3*", "36"},
       {"FF<Enter>1+", "1"},  // F is no digit in base 10
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Screen s = run_program(kSys + "<C-B>10<Enter>" + c.keys);
     EXPECT_EQ(digits(s, 15), c.x) << c.keys;
@@ -156,7 +160,8 @@ TEST(PositionalCalculator, AResultAbove10To15IsAnOverflowThatKeepsTheStack) {
 
 TEST(HugeCalculator, FactorialsAndTheirLimit) {
   EXPECT_EQ(reg(run_program(kHuge + "10!"), 15), "3 628 800");
-  EXPECT_EQ(reg(run_program(kHuge + "100f"), 15), "9.332 621 544 394 415 268 169 923 885 626 670 049 1 ∙10^157");
+  EXPECT_EQ(reg(run_program(kHuge + "100f"), 15),
+            "9.332 621 544 394 415 268 169 923 885 626 670 049 1 ∙10^157");
   const Screen too_big = run_program(kHuge + "501!");
   EXPECT_EQ(reg(too_big, 15), "Overflow.");
   EXPECT_EQ(too_big.attr(15, 73), kInverse);
@@ -203,10 +208,13 @@ TEST(HugeCalculator, LongWholeNumbersAgreeWithGmp) {
   for (int i = 0; i < 12; ++i) {
     // One operand small enough for the routines with a small factor now and then.
     const std::string y = random_digits(1 + static_cast<int>(rng() % 24));
-    const std::string x = i % 3 == 0 ? random_digits(1 + static_cast<int>(rng() % 6)) : random_digits(1 + static_cast<int>(rng() % 24));
+    const std::string x = i % 3 == 0 ? random_digits(1 + static_cast<int>(rng() % 6))
+                                     : random_digits(1 + static_cast<int>(rng() % 24));
     const char op = "+-*"[i % 3];
     const mpz_class a(y, 10), b(x, 10);
-    const mpz_class expected = op == '+' ? mpz_class(a + b) : op == '-' ? mpz_class(a - b) : mpz_class(a * b);
+    const mpz_class expected = op == '+'   ? mpz_class(a + b)
+                               : op == '-' ? mpz_class(a - b)
+                                           : mpz_class(a * b);
     std::string text = expected.get_str();
     std::string want;
     const bool negative = text.front() == '-';
@@ -215,7 +223,8 @@ TEST(HugeCalculator, LongWholeNumbersAgreeWithGmp) {
       if (k > 0 && (text.size() - k) % 3 == 0) want += ' ';
       want += text[k];
     }
-    EXPECT_EQ(reg(run_program(kHuge + y + "<Enter>" + x + op), 15), (negative ? "-" : "") + want) << y << op << x;
+    EXPECT_EQ(reg(run_program(kHuge + y + "<Enter>" + x + op), 15), (negative ? "-" : "") + want)
+        << y << op << x;
   }
 }
 
@@ -223,9 +232,11 @@ TEST(HugeCalculator, LongWholeNumbersAgreeWithGmp) {
 
 TEST(ComplexCalculator, TheSquareRootOfI) {
   const Screen s = run_program(kCmplx + "<Space>1w");
-  EXPECT_EQ(stripped(s.text(15, 8, 66)), "│x│=1                Real(x)=0.707107        Im(x)=0.707107");
+  EXPECT_EQ(stripped(s.text(15, 8, 66)),
+            "│x│=1                Real(x)=0.707107        Im(x)=0.707107");
   const Screen squared = run_program(kCmplx + "<Space>1<Enter>*");
-  EXPECT_EQ(stripped(squared.text(15, 8, 66)), "│x│=1                Real(x)=-1              Im(x)=0");
+  EXPECT_EQ(stripped(squared.text(15, 8, 66)),
+            "│x│=1                Real(x)=-1              Im(x)=0");
 }
 
 TEST(ComplexCalculator, BlankSwitchesBetweenTheParts) {
@@ -241,8 +252,10 @@ TEST(ComplexCalculator, ErrorsShowInTheXRow) {
   EXPECT_EQ(reg(s, 15), "Division by 0");
   EXPECT_EQ(s.attr(15, 73), kInverse);
   const Screen after = run_program(kCmplx + "1<Enter>0/<Space>");
-  EXPECT_EQ(stripped(after.text(15, 8, 66)), "│x│=0                Real(x)=0               Im(x)=0");
-  EXPECT_EQ(stripped(after.text(12, 8, 66)), "│y│=1                Real(y)=1               Im(y)=0");
+  EXPECT_EQ(stripped(after.text(15, 8, 66)),
+            "│x│=0                Real(x)=0               Im(x)=0");
+  EXPECT_EQ(stripped(after.text(12, 8, 66)),
+            "│y│=1                Real(y)=1               Im(y)=0");
   EXPECT_EQ(reg(run_program(kCmplx + "l"), 15), "Cang of 0");
 }
 
@@ -285,7 +298,10 @@ TEST(FractionCalculator, ResultsAgreeWithExactRationals) {
     mpq_class a(p1, q1), b(p2, q2);
     a.canonicalize();
     b.canonicalize();
-    const mpq_class r = op == '+' ? mpq_class(a + b) : op == '-' ? mpq_class(a - b) : op == '*' ? mpq_class(a * b) : mpq_class(a / b);
+    const mpq_class r = op == '+'   ? mpq_class(a + b)
+                        : op == '-' ? mpq_class(a - b)
+                        : op == '*' ? mpq_class(a * b)
+                                    : mpq_class(a / b);
     const auto entry = [](long p, long q) {
       return std::to_string(std::labs(p)) + (p < 0 ? "V" : "") + "<Tab>" + std::to_string(q);
     };

@@ -33,7 +33,7 @@ std::string area_row(const Screen& s, int row) { return stripped(s.text(row + 3,
 
 TEST(GgtUndKgv, TwelveAndEighteen) {
   const Screen s = run_program(kGgt + "12<Down>18<PgDn>");
-    EXPECT_EQ(area_row(s, 2), "a = 12             b = 18");
+  EXPECT_EQ(area_row(s, 2), "a = 12             b = 18");
   EXPECT_EQ(area_row(s, 5), "größter gemeinsamer Teiler         ggT = 6");
   EXPECT_EQ(area_row(s, 7), "kleinstes gemeinsames Vielfaches   kgV = 36");
   EXPECT_EQ(area_row(s, 10), "Teilermengen :");
@@ -47,7 +47,8 @@ TEST(GgtUndKgv, LargeNumbersStandWithAllTheirDigits) {
   const Screen s = run_program(kGgt + "999999999999989<Down>999999999999947<PgDn>");
   EXPECT_EQ(area_row(s, 2), "a = 999999999999989  b = 999999999999947");
   EXPECT_EQ(area_row(s, 5), "größter gemeinsamer Teiler         ggT = 1");
-  EXPECT_EQ(area_row(s, 7), "kleinstes gemeinsames Vielfaches   kgV = 999999999999936000000000000583");
+  EXPECT_EQ(area_row(s, 7),
+            "kleinstes gemeinsames Vielfaches   kgV = 999999999999936000000000000583");
   EXPECT_EQ(area_row(s, 12), "T(a) = { 1  999999999999989 }");
   EXPECT_EQ(area_row(s, 14), "T(b) = { 1  999999999999947 }");
 }
@@ -55,7 +56,8 @@ TEST(GgtUndKgv, LargeNumbersStandWithAllTheirDigits) {
 TEST(GgtUndKgv, AZeroKeepsTheMaskOpen) {
   for (const char* keys : {"0<Down>5<PgDn>", "5<Down>0<PgDn>", "<PgDn>"}) {
     const Screen s = run_program(kGgt + keys);
-    EXPECT_EQ(area_row(s, 1), "Berechnet werden der ggT, das kgV und die Teilermengen von a und b") << keys;
+    EXPECT_EQ(area_row(s, 1), "Berechnet werden der ggT, das kgV und die Teilermengen von a und b")
+        << keys;
     EXPECT_EQ(s.text(7, 6, 17), "Erste Zahl   a = ") << keys;
   }
 }
@@ -113,13 +115,15 @@ std::vector<std::uint64_t> brute_force(std::uint64_t n) {
 TEST(DivisorSet, AgreesWithTrialDivision) {
   platform::reset_pc(platform::Adapter::ega);
   mat1::initialize();
-  for (std::uint64_t n = 1; n <= 3000; ++n) ASSERT_EQ(algebra::detail::divisor_set(n), brute_force(n)) << n;
+  for (std::uint64_t n = 1; n <= 3000; ++n)
+    ASSERT_EQ(algebra::detail::divisor_set(n), brute_force(n)) << n;
   std::mt19937_64 rng(12);
   for (int i = 0; i < 40; ++i) {
     // Smooth numbers, which have many divisors, and plain random ones.
     std::uint64_t n = 1;
     if (i % 2 == 0) {
-      for (std::uint64_t p : {2, 3, 5, 7, 11, 13}) n *= static_cast<std::uint64_t>(std::pow(p, rng() % 4));
+      for (std::uint64_t p : {2, 3, 5, 7, 11, 13})
+        n *= static_cast<std::uint64_t>(std::pow(p, rng() % 4));
     } else {
       n = 1 + rng() % 10'000'000'000ULL;
     }
@@ -133,8 +137,11 @@ TEST(DivisorSet, FifteenDigitNumbersFactorIntoTheirDivisorCount) {
   const struct {
     std::uint64_t n;
     std::size_t count;
-  } cases[] = {{866421317361600, 26880}, {999999999999989, 2}, {999966000289, 3} /* 999983^2 */,
-               {31622743ULL * 31622777ULL, 4}, {562949953421312, 50} /* 2^49 */};
+  } cases[] = {{866421317361600, 26880},
+               {999999999999989, 2},
+               {999966000289, 3} /* 999983^2 */,
+               {31622743ULL * 31622777ULL, 4},
+               {562949953421312, 50} /* 2^49 */};
   for (const auto& c : cases) {
     const auto d = algebra::detail::divisor_set(c.n);
     EXPECT_EQ(d.size(), c.count) << c.n;
@@ -184,7 +191,8 @@ class Dezimalbrueche : public testing_support::FreshMachine {
 };
 
 TEST_F(Dezimalbrueche, TheBarStandsOverThePeriod) {
-  const auto shown = run({{"0.1", "6"}, {"-0.1", "6"}, {"2", "3"}, {"1.25", "142857"}, {"0", "09"}});
+  const auto shown =
+      run({{"0.1", "6"}, {"-0.1", "6"}, {"2", "3"}, {"1.25", "142857"}, {"0", "09"}});
   ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[0].bar, "   _");
   EXPECT_EQ(shown[0].digits, "0.16");
@@ -201,7 +209,8 @@ TEST_F(Dezimalbrueche, TheBarStandsOverThePeriod) {
   EXPECT_EQ(shown[3].result, "= 219 / 175");  // 1.25 + 1/700
   EXPECT_EQ(shown[4].digits, "0.9") << "a period's leading zeros are lost";
   EXPECT_EQ(shown[4].result, "= 1 / 1");
-  EXPECT_EQ(stripped(driver().waits.at(7).text(7, 6, 40)), "Nichtperiodischer Teil :             0.1")
+  EXPECT_EQ(stripped(driver().waits.at(7).text(7, 6, 40)),
+            "Nichtperiodischer Teil :             0.1")
       << "the mask shows the last entries";
 }
 
@@ -228,7 +237,8 @@ TEST_F(Dezimalbrueche, FractionsAgreeWithExactRationals) {
     std::string x = std::to_string(rng() % 10);
     if (k > 0) {
       x += ".";
-      for (int j = 0; j < k; ++j) x += static_cast<char>('0' + (j + 1 == k ? 1 + rng() % 9 : rng() % 10));
+      for (int j = 0; j < k; ++j)
+        x += static_cast<char>('0' + (j + 1 == k ? 1 + rng() % 9 : rng() % 10));
     }
     const bool negative = rng() % 3 == 0 && x != "0";
     const std::string p = std::to_string(1 + rng() % 99999);

@@ -28,7 +28,8 @@ TEST(LinSys, ShowsTheFormAndAsksForN) {
   EXPECT_EQ(s.text(2, 6, 36), "RECHNIKA : Lineare Gleichungssysteme");
   EXPECT_EQ(line(s, 4), "Berechnet wird die Lösung eines linearen Gleichungssystems der Form");
   EXPECT_EQ(line(s, 6), "          │  a(1,1)·x(1) + ... + a(1,n)·x(n) = b(1)  │");
-  EXPECT_EQ(line(s, 8), "          │  a(n,1)·x(1) + ... + a(n,n)·x(n) = b(n)  │");  // row n, not column n
+  EXPECT_EQ(line(s, 8),
+            "          │  a(n,1)·x(1) + ... + a(n,n)·x(n) = b(n)  │");  // row n, not column n
   EXPECT_EQ(line(s, 9), "          └                                          ┘");
   EXPECT_EQ(line(s, 10), "Anzahl der Gleichungen n =  0");
 }
@@ -41,8 +42,10 @@ TEST(LinSys, SolvesAndReportsSingularSystems) {
   };
   const Case cases[] = {
       {"1<Enter>2<Enter>4<PgDn>", 21, "Lösungsvektor  x = ( 2 )"},
-      {"2<Enter>1<Enter>1<Enter>2<Enter>1<Enter>-1<Enter>0<PgDn>", 21, "Lösungsvektor  x = ( 1, 1 )"},
-      {"2<Enter>1<Enter>2<Enter>3<Enter>4<Enter>5<Enter>6<PgDn>", 21, "Lösungsvektor  x = ( -1, 2 )"},
+      {"2<Enter>1<Enter>1<Enter>2<Enter>1<Enter>-1<Enter>0<PgDn>", 21,
+       "Lösungsvektor  x = ( 1, 1 )"},
+      {"2<Enter>1<Enter>2<Enter>3<Enter>4<Enter>5<Enter>6<PgDn>", 21,
+       "Lösungsvektor  x = ( -1, 2 )"},
       {"2<Enter>1<Enter>1<Enter>1<Enter>2<Enter>2<Enter>2<PgDn>", 21, " keine eindeutige Lösung"},
       {"1<Enter><PgDn>", 21, " keine eindeutige Lösung"},  // the all-zero system
   };
@@ -52,7 +55,8 @@ TEST(LinSys, SolvesAndReportsSingularSystems) {
   }
   const Screen s = run_program(kLinSys + "2<Enter>1<Enter>1<Enter>1<Enter>2<Enter>2<Enter>2<PgDn>");
   EXPECT_EQ(s.attr(21, 7), 112);  // the message box in class "i"
-  EXPECT_EQ(line(s, 11), "              1              1  =               1");  // the system stays shown
+  EXPECT_EQ(line(s, 11),
+            "              1              1  =               1");  // the system stays shown
 }
 
 // The keys of a system: n, then the n x (n + 1) numbers row by row, then PgDn.
@@ -84,12 +88,18 @@ TEST(LinSys, SingularExactlyWhenTheDeterminantIsZero) {
   };
   const Case cases[] = {
       // The third row is the sum of the first two: refused, not a solution near 1e15.
-      {3, {"-4", "9", "-9", "1", "6", "8", "-1", "-1", "2", "17", "-10", "5"}, " keine eindeutige Lösung"},
+      {3,
+       {"-4", "9", "-9", "1", "6", "8", "-1", "-1", "2", "17", "-10", "5"},
+       " keine eindeutige Lösung"},
       // Small coefficients are no reason to refuse.
-      {2, {".0000001", "0", "1", "0", ".0000001", "1"}, "Lösungsvektor  x = ( 10000000, 10000000 )"},
+      {2,
+       {".0000001", "0", "1", "0", ".0000001", "1"},
+       "Lösungsvektor  x = ( 10000000, 10000000 )"},
       {3, scaled_identity(3, ".00001"), "Lösungsvektor  x = ( 100000, 100000, 100000 )"},
       // Whole solutions are shown whole, not as "2." or "1.".
-      {3, {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"}, "Lösungsvektor  x = ( 2, 3, -1 )"},
+      {3,
+       {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"},
+       "Lösungsvektor  x = ( 2, 3, -1 )"},
       {2, {"1", "2", "5", "3", "4", "11"}, "Lösungsvektor  x = ( 1, 2 )"},
       {2, {".1", ".2", ".5", ".3", ".4", "1.1"}, "Lösungsvektor  x = ( 1, 2 )"},
   };
@@ -106,7 +116,8 @@ TEST(LinSys, ALongSolutionBreaksBetweenComponentsOnly) {
   // 11 on the diagonal, 1 elsewhere, right-hand sides 1 .. 9.
   std::vector<std::string> values;
   for (int i = 1; i <= 9; ++i)
-    for (int j = 1; j <= 10; ++j) values.push_back(j == 10 ? std::to_string(i) : j == i ? "11" : "1");
+    for (int j = 1; j <= 10; ++j)
+      values.push_back(j == 10 ? std::to_string(i) : j == i ? "11" : "1");
   Screen s = run_program(kLinSys + system_keys(9, values));
   EXPECT_EQ(line(s, 20), "");
   EXPECT_EQ(line(s, 21), "Lösungsvektor  x = ( -0.136842, -3.68421e-2, 6.31579e-2, 0.163158,");
@@ -116,13 +127,19 @@ TEST(LinSys, ALongSolutionBreaksBetweenComponentsOnly) {
   // start on row 20 and end above the frame; the next round clears them.
   values.clear();
   for (int i = 1; i <= 9; ++i)
-    for (int j = 1; j <= 10; ++j) values.push_back(j == i ? "1" : j == i + 1 && j <= 9 ? "9999" : j == 10 && i == 9 ? "9999" : "0");
+    for (int j = 1; j <= 10; ++j)
+      values.push_back(j == i                 ? "1"
+                       : j == i + 1 && j <= 9 ? "9999"
+                       : j == 10 && i == 9    ? "9999"
+                                              : "0");
   s = run_program(kLinSys + system_keys(9, values));
-  EXPECT_EQ(line(s, 20), "Lösungsvektor  x = ( ***************, -***************, ***************,");
+  EXPECT_EQ(line(s, 20),
+            "Lösungsvektor  x = ( ***************, -***************, ***************,");
   EXPECT_EQ(line(s, 21), "-***************, ***************, -***************, 999700029999,");
   EXPECT_EQ(line(s, 22), "-99980001, 9999 )");
   s = run_program(kLinSys + system_keys(9, values) + "<Enter>");
-  for (int row : {20, 21, 22}) EXPECT_EQ(trimmed(s.text(row, 3, 76)), "") << row;  // inside the frame
+  for (int row : {20, 21, 22})
+    EXPECT_EQ(trimmed(s.text(row, 3, 76)), "") << row;  // inside the frame
 }
 
 // Random systems of two to four equations typed as decimals: regular ones built with whole
@@ -131,7 +148,8 @@ TEST(LinSys, ALongSolutionBreaksBetweenComponentsOnly) {
 // another) must be refused.
 TEST(LinSys, RandomSystemsAreSolvedWholeOrRefused) {
   std::mt19937 rng(14);
-  std::uniform_int_distribution<int> size(2, 4), small(-3, 3), digit(-9, 9), whole(-50, 50), places(0, 3);
+  std::uniform_int_distribution<int> size(2, 4), small(-3, 3), digit(-9, 9), whole(-50, 50),
+      places(0, 3);
   auto decimal = [](long long m, int k) {  // m / 10^k as typed
     std::string t = std::to_string(m < 0 ? -m : m);
     if (k > 0) {
@@ -193,13 +211,16 @@ TEST(LinSys, TheGridFollowsN) {
   EXPECT_EQ(line(two, 10), "");  // the question is gone
   const Screen nine = run_program(kLinSys + "9<Enter>");
   for (int row = 11; row <= 19; ++row)
-    EXPECT_EQ(trimmed(nine.text(row, 7, 65)), "    0     0     0     0     0     0     0     0     0  =      0") << row;
+    EXPECT_EQ(trimmed(nine.text(row, 7, 65)),
+              "    0     0     0     0     0     0     0     0     0  =      0")
+        << row;
   EXPECT_EQ(line(nine, 20), "");
 }
 
 TEST(LinSys, KeepsTheMatrixBetweenVisitsInRowMajorOrder) {
   // 1 2 3 / 4 5 6 with n = 2, then a visit with n = 3 and one with n = 2 again.
-  const std::string first = kLinSys + "2<Enter>1<Enter>2<Enter>3<Enter>4<Enter>5<Enter>6<PgDn><Esc>";
+  const std::string first =
+      kLinSys + "2<Enter>1<Enter>2<Enter>3<Enter>4<Enter>5<Enter>6<PgDn><Esc>";
   Screen s = run_program(first + "<Enter>3<Enter>");
   EXPECT_EQ(line(s, 11), "              1              2              3  =               4");
   EXPECT_EQ(line(s, 13), "              5              6              0  =               0");
@@ -244,7 +265,8 @@ TEST(Glei4, ShowsTheFormAndReopensTheMaskForAllZero) {
 }
 
 TEST(Glei4, TheNextEquationStartsFromTheLastOne) {
-  const Screen s = run_program(kGlei4 + "<Tab><Tab>1<Tab><Tab>-1<PgDn><Enter><Tab><Tab><Tab><Tab>-4<PgDn>");
+  const Screen s =
+      run_program(kGlei4 + "<Tab><Tab>1<Tab><Tab>-1<PgDn><Enter><Tab><Tab><Tab><Tab>-4<PgDn>");
   EXPECT_EQ(line(s, 9), "a=0           b=0           c=1           d=0           e=-4");
   EXPECT_EQ(line(s, 12), "Lösungsmenge  L = { -2 ,  2  }");
 }

@@ -33,7 +33,8 @@ TEST(Primzahlen, BoundsThatListNothingOrOnly2) {
     const char* listed;
   };
   const Case cases[] = {
-      {"30", "1", ""}, {"2", "2", " 2"}, {"0", "1", ""}, {"4", "4", ""}, {"3", "3", " 3"}, {"9", "9", ""},
+      {"30", "1", ""}, {"2", "2", " 2"}, {"0", "1", ""},
+      {"4", "4", ""},  {"3", "3", " 3"}, {"9", "9", ""},
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kPrimzahlen + c.from + "<Tab>" + c.to + "<PgDn>");
@@ -44,21 +45,25 @@ TEST(Primzahlen, BoundsThatListNothingOrOnly2) {
 TEST(Primzahlen, LargePrimesStandWithAllTheirDigits) {
   const Screen s = run_program(kPrimzahlen + "999999999999800<Tab>999999999999999<PgDn>");
   // Four 17-character items fill a row of 73 columns; the fifth begins the next row.
-  EXPECT_EQ(trimmed(area_row(s, 4)), " 999999999999809  999999999999827  999999999999877  999999999999883");
+  EXPECT_EQ(trimmed(area_row(s, 4)),
+            " 999999999999809  999999999999827  999999999999877  999999999999883");
   EXPECT_EQ(trimmed(area_row(s, 5)), " 999999999999947  999999999999989");
 }
 
 TEST(Primzahlen, ALongListScrollsInsideTheTextArea) {
   const Screen s = run_program(kPrimzahlen + "1<Tab>2000<PgDn>");
-  EXPECT_EQ(trimmed(area_row(s, 22)), " 1931  1933  1949  1951  1973  1979  1987  1993  1997  1999");
-  EXPECT_EQ(trimmed(area_row(s, 4)), " 307  311  313  317  331  337  347  349  353  359  367  373  379  383");
+  EXPECT_EQ(trimmed(area_row(s, 22)),
+            " 1931  1933  1949  1951  1973  1979  1987  1993  1997  1999");
+  EXPECT_EQ(trimmed(area_row(s, 4)),
+            " 307  311  313  317  331  337  347  349  353  359  367  373  379  383");
   EXPECT_EQ(s.text(3, 1, 3), " ╠═");
   EXPECT_EQ(s.text(23, 1, 3), " ╠═");
   EXPECT_EQ(s.text(24, 6, 15), "Weiter mit PgDn");
 }
 
 TEST(Primzahlen, EscDuringTheListingReturnsToTheMenu) {
-  const Screen s = run_program(kPrimzahlen + "100000000000000<Tab>999999999999999<PgDn><Ahead><Esc>");
+  const Screen s =
+      run_program(kPrimzahlen + "100000000000000<Tab>999999999999999<PgDn><Ahead><Esc>");
   EXPECT_EQ(s.text(11, 9, 29), "║ Primzahlen                ║");
   EXPECT_EQ(s.attr(11, 11), 112);  // still highlighted
   EXPECT_FALSE(s.ended);
@@ -84,7 +89,8 @@ TEST(Primfz, WritesThePrimePowersBehindTheField) {
       {"99460729", "        99460729 = 9973^2."},
       {"100140049", "       100140049 = 10007^2."},
       {"562949953421312", " 562949953421312 = 2^49."},
-      {"300000000000093", " 300000000000093 = 3 * 100000000000031."},  // a prime factor of 15 digits
+      {"300000000000093",
+       " 300000000000093 = 3 * 100000000000031."},  // a prime factor of 15 digits
       {"999999999999999", " 999999999999999 = 3^3 * 31 * 37 * 41 * 271 * 2906161."},
   };
   for (const Case& c : cases) {
@@ -96,7 +102,8 @@ TEST(Primfz, WritesThePrimePowersBehindTheField) {
 TEST(Primfz, ShowsItsTextAndAsksAgainFor0) {
   Screen s = run_program(kPrimfz + "0<Enter>");
   EXPECT_EQ(s.text(2, 6, 30), "RECHNIKA : Primfaktorzerlegung");
-  EXPECT_EQ(trimmed(area_row(s, 4)), "Zu einer natürlichen Zahl  n < 10^14  wird die Primfaktorzerlegung");
+  EXPECT_EQ(trimmed(area_row(s, 4)),
+            "Zu einer natürlichen Zahl  n < 10^14  wird die Primfaktorzerlegung");
   EXPECT_EQ(trimmed(area_row(s, 5)), "bestimmt.");
   EXPECT_EQ(trimmed(s.text(8, 6, 73)), "               0 =");
   s = run_program(kPrimfz + "0<Enter>91<Enter>");

@@ -90,10 +90,12 @@ TEST(PrimzahlenSteps, AllPrimesUpTo10000AreReachableByPaging) {
 
 TEST(PrimzahlenSteps, EndHomeAndTheArrowsAsInTheManualViewer) {
   const std::string listing = kPrimzahlen + "1<Tab>10000<PgDn><F7>";
-  EXPECT_EQ(run_program(listing + "<PgDn><PgDn><PgDn><PgDn><PgDn>").rows, run_program(listing + "<End>").rows);
+  EXPECT_EQ(run_program(listing + "<PgDn><PgDn><PgDn><PgDn><PgDn>").rows,
+            run_program(listing + "<End>").rows);
   EXPECT_EQ(run_program(listing + "<End><Home>").rows, run_program(listing).rows);
   EXPECT_EQ(area_row(run_program(listing + "<Down>"), 4), area_row(run_program(listing), 5));
-  EXPECT_EQ(area_row(run_program(listing + "<End><Up>"), 5), area_row(run_program(listing + "<End>"), 4));
+  EXPECT_EQ(area_row(run_program(listing + "<End><Up>"), 5),
+            area_row(run_program(listing + "<End>"), 4));
 }
 
 TEST(PrimzahlenSteps, HeadsTheListWithTheCount) {
@@ -108,7 +110,9 @@ TEST(PrimzahlenSteps, HeadsTheListWithTheCount) {
       {"2", "2", "Von 2 bis 2 liegt 1 Primzahl:"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(area_row(run_program(kPrimzahlen + c.from + "<Tab>" + c.to + "<PgDn><F7>"), 4), c.head) << c.from;
+    EXPECT_EQ(area_row(run_program(kPrimzahlen + c.from + "<Tab>" + c.to + "<PgDn><F7>"), 4),
+              c.head)
+        << c.from;
 }
 
 TEST(PrimzahlenSteps, AnyKeyReturnsToTheListingAsItWas) {
@@ -129,12 +133,14 @@ TEST(PrimfzSteps, ReferenceOf600) {
 TEST(PrimfzSteps, TheLargeCofactorIsNamedAsPrime) {
   const Screen s = run_program(kPrimfz + "1999999999978<Enter><F7><End>");
   EXPECT_EQ(last_step_line(s), "1999999999978 = 2 * 999999999989.");
-  EXPECT_NE(std::find_if(s.rows.begin(), s.rows.end(),
-                         [](const std::string& r) {
-                           return r.find("999999999989 ist eine Primzahl (kein Primteiler bis √999999999989)."
-                                         ) != std::string::npos;
-                         }),
-            s.rows.end());
+  EXPECT_NE(
+      std::find_if(
+          s.rows.begin(), s.rows.end(),
+          [](const std::string& r) {
+            return r.find("999999999989 ist eine Primzahl (kein Primteiler bis √999999999989).") !=
+                   std::string::npos;
+          }),
+      s.rows.end());
 }
 
 TEST(PrimfzSteps, TheLastLineIsTheResultAndEveryRungDividesExactly) {
@@ -177,7 +183,8 @@ TEST(GgtSteps, EuclidsLinesHoldAndEndInTheResultOfThePage) {
     for (int k = 0; k < digits; ++k) top *= 10;
     std::uniform_int_distribution<std::uint64_t> pick(1, top - 1);
     std::uint64_t a = pick(random), b = pick(random);
-    if (i % 3 == 0) b = a / std::max<std::uint64_t>(1, a % 7 + 1) * 3 + 3;  // a common factor 3 likely
+    if (i % 3 == 0)
+      b = a / std::max<std::uint64_t>(1, a % 7 + 1) * 3 + 3;  // a common factor 3 likely
     const std::string keys = kGgt + std::to_string(a) + "<Enter>" + std::to_string(b) + "<PgDn>";
     const Screen page = run_program(keys);
     const Screen steps = run_program(keys + "<F7><End>");
@@ -186,8 +193,10 @@ TEST(GgtSteps, EuclidsLinesHoldAndEndInTheResultOfThePage) {
     __extension__ using Wide = unsigned __int128;
     Wide l = static_cast<Wide>(a / std::gcd(a, b)) * b;
     std::string kgv;
-    do kgv.insert(kgv.begin(), static_cast<char>('0' + static_cast<int>(l % 10))); while ((l /= 10) != 0);
-    EXPECT_EQ(last_step_line(steps).substr(last_step_line(steps).rfind(' ') + 1), kgv) << a << ", " << b;
+    do kgv.insert(kgv.begin(), static_cast<char>('0' + static_cast<int>(l % 10)));
+    while ((l /= 10) != 0);
+    EXPECT_EQ(last_step_line(steps).substr(last_step_line(steps).rfind(' ') + 1), kgv)
+        << a << ", " << b;
     // Where long divisor sets have not scrolled them away, the page shows the same.
     for (int row = 4; row <= 22; ++row) {
       const std::string r = area_row(page, row);
@@ -204,11 +213,14 @@ TEST(GgtSteps, EuclidsLinesHoldAndEndInTheResultOfThePage) {
       const std::string r = area_row(steps, row);
       std::smatch m;
       if (std::regex_match(r, m, euclid)) {
-        const std::uint64_t x = std::stoull(m[1]), q = std::stoull(m[2]), y = std::stoull(m[3]), rest = std::stoull(m[4]);
+        const std::uint64_t x = std::stoull(m[1]), q = std::stoull(m[2]), y = std::stoull(m[3]),
+                            rest = std::stoull(m[4]);
         EXPECT_EQ(q * y + rest, x) << r;
         EXPECT_LT(rest, y) << r;
-        if (rest != 0) remainder = rest;
-        else if (remainder == 0) remainder = y;
+        if (rest != 0)
+          remainder = rest;
+        else if (remainder == 0)
+          remainder = y;
       }
       if (r.find("ggT = " + ggt) != std::string::npos) found_ggt = true;
     }
@@ -218,7 +230,8 @@ TEST(GgtSteps, EuclidsLinesHoldAndEndInTheResultOfThePage) {
 }
 
 TEST(DezimalSteps, ReferenceOf01WithThePeriod6) {
-  expect_reference_screen(run_program(kDezimal + "0.1<Enter>6<PgDn><F7>"), "steps/dezimal_0_1_periode_6.txt");
+  expect_reference_screen(run_program(kDezimal + "0.1<Enter>6<PgDn><F7>"),
+                          "steps/dezimal_0_1_periode_6.txt");
 }
 
 TEST(DezimalSteps, TheFractionIsExactReducedAndThatOfThePage) {
@@ -230,8 +243,9 @@ TEST(DezimalSteps, TheFractionIsExactReducedAndThatOfThePage) {
     std::int64_t scale = 1;
     for (int k = 0; k < decimals; ++k) scale *= 10;
     const std::int64_t units = std::uniform_int_distribution<std::int64_t>(-99999, 99999)(random);
-    const std::uint64_t period = std::uniform_int_distribution<std::uint64_t>(1, 999999999)(random) %
-                                 (std::uint64_t{10} << (i % 9 * 3));
+    const std::uint64_t period =
+        std::uniform_int_distribution<std::uint64_t>(1, 999999999)(random) %
+        (std::uint64_t{10} << (i % 9 * 3));
     std::string x = std::to_string(std::llabs(units) / scale);
     if (decimals > 0) {
       std::string frac = std::to_string(std::llabs(units) % scale);
@@ -262,8 +276,11 @@ TEST(DezimalSteps, TheFractionIsExactReducedAndThatOfThePage) {
     const Wide whole = std::stoll(digits);  // x * 10^k
     const Wide sign = x[0] == '-' ? -1 : 1;
     // p / q = (whole (10^L - 1) + sign period) / ((10^L - 1) 10^k)
-    EXPECT_TRUE(p * (ten_l - 1) * ten_k == q * (whole * (ten_l - 1) + sign * static_cast<Wide>(period))) << keys;
-    EXPECT_EQ(std::gcd(static_cast<std::int64_t>(p < 0 ? -p : p), static_cast<std::int64_t>(q)), 1) << keys;
+    EXPECT_TRUE(p * (ten_l - 1) * ten_k ==
+                q * (whole * (ten_l - 1) + sign * static_cast<Wide>(period)))
+        << keys;
+    EXPECT_EQ(std::gcd(static_cast<std::int64_t>(p < 0 ? -p : p), static_cast<std::int64_t>(q)), 1)
+        << keys;
   }
 }
 
@@ -314,7 +331,8 @@ TEST(Glei4Steps, TheSolutionSetIsThatOfThePageAndOfTheRoots) {
     std::sort(roots.begin(), roots.end());
     std::string set = "Lösungsmenge  L = { ";
     for (std::size_t k = 0; k < roots.size(); ++k)
-      set += (k > 0 ? ", " : "") + std::string(roots[k] < 0 ? "" : " ") + std::to_string(roots[k]) + " ";
+      set += (k > 0 ? ", " : "") + std::string(roots[k] < 0 ? "" : " ") + std::to_string(roots[k]) +
+             " ";
     set += " }";
     const std::string keys = kGlei4 + coefficient_keys(a);
     const Screen page = run_program(keys);
@@ -332,7 +350,8 @@ TEST(Glei4Steps, QuadraticsWithIrrationalOrNoSolutionsEndAsThePage) {
     if (a[2] == 0) a[2] = 1;
     if (i % 4 == 0) a = {c(random) == 0 ? 1 : 2, 0, c(random), 0, c(random)};  // biquadratic
     const std::string keys = kGlei4 + coefficient_keys(a);
-    EXPECT_EQ(last_step_line(run_program(keys + "<F7><End>")), area_row(run_program(keys), 12)) << keys;
+    EXPECT_EQ(last_step_line(run_program(keys + "<F7><End>")), area_row(run_program(keys), 12))
+        << keys;
   }
 }
 
@@ -345,7 +364,9 @@ std::string system_keys(const std::vector<std::vector<std::string>>& rows) {
 
 TEST(LinSysSteps, ReferenceOfTheThreeByThreeSystem) {
   const std::string keys =
-      kLinSys + system_keys({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}}) + "<F7>";
+      kLinSys +
+      system_keys({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}}) +
+      "<F7>";
   expect_reference_screen(run_program(keys), "steps/lgs_3x3_seite1.txt");
   expect_reference_screen(run_program(keys + "<End>"), "steps/lgs_3x3_ende.txt");
 }
@@ -412,7 +433,8 @@ TEST(LinSysSteps, TheSolutionIsExactAndThatOfThePage) {
       for (std::size_t k = 0; k < copy.size() && !singular; ++k) {
         std::size_t p = k;
         while (p < copy.size() && copy[p][k] == 0) ++p;
-        if (p == copy.size()) singular = true;
+        if (p == copy.size())
+          singular = true;
         else {
           std::swap(copy[p], copy[k]);
           for (std::size_t i = k + 1; i < copy.size(); ++i) {

@@ -38,8 +38,9 @@ std::string mask_keys(const std::vector<int>& p, const std::vector<int>& q) {
 }
 
 TEST(PolynomeSteps, ReferenceOfTheDivisionByXPlus2) {
-  testing_support::expect_reference_screen(run_program(kPolynome + mask_keys({3, 0, -2, 1}, {2, 1}) + "<F7>"),
-                                           "steps/polynome_division.txt");
+  testing_support::expect_reference_screen(
+      run_program(kPolynome + mask_keys({3, 0, -2, 1}, {2, 1}) + "<F7>"),
+      "steps/polynome_division.txt");
 }
 
 // The rows of a screen that begin with the label, trimmed.
@@ -68,7 +69,8 @@ TEST(PolynomeSteps, TheQuotientAndRemainderAreExactAndThoseOfThePage) {
     for (int k = n; k >= m; --k) {
       const mpq_class t = rest[static_cast<std::size_t>(k)] / q[static_cast<std::size_t>(m)];
       quotient[static_cast<std::size_t>(k - m)] = t;
-      for (int j = 0; j <= m; ++j) rest[static_cast<std::size_t>(k - m + j)] -= t * q[static_cast<std::size_t>(j)];
+      for (int j = 0; j <= m; ++j)
+        rest[static_cast<std::size_t>(k - m + j)] -= t * q[static_cast<std::size_t>(j)];
     }
     runtime::NumArray qa({0, static_cast<int>(quotient.size()) - 1}), ra({0, std::max(m - 1, 0)});
     for (std::size_t k = 0; k < quotient.size(); ++k) qa(static_cast<int>(k)) = quotient[k].get_d();

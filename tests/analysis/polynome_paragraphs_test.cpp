@@ -42,8 +42,10 @@ TEST(Polynome, ProductQuotientAndRemainder) {
     const char* remainder;
   };
   const Case cases[] = {
-      {"-1<Enter>-1<Enter>0<Enter>1<Enter>1<PgDn>", "x^2 - 1", "x - 1", "x^3 - 1x^2 - 1x + 1", "x + 1", "0"},
-      {"1<Enter>-1<Enter>0<Enter>1<Enter>1<PgDn>", "x^2 + 1", "x - 1", "x^3 - 1x^2 + x - 1", "x + 1", "2"},
+      {"-1<Enter>-1<Enter>0<Enter>1<Enter>1<PgDn>", "x^2 - 1", "x - 1", "x^3 - 1x^2 - 1x + 1",
+       "x + 1", "0"},
+      {"1<Enter>-1<Enter>0<Enter>1<Enter>1<PgDn>", "x^2 + 1", "x - 1", "x^3 - 1x^2 + x - 1",
+       "x + 1", "2"},
       {"0<Enter>0<Enter>1<Enter>0<Enter>0<Enter>1<PgDn>", "x", "x^2", "x^3", "0", "x"},
       {"4<Enter>2<Enter>0<Enter>0<Enter>6<PgDn>", "6x^2 + 4", "2", "12x^2 + 8", "3x^2 + 2", "0"},
       {"0<Enter>1<PgDn>", "0", "1", "0", "0", "0"},
@@ -62,7 +64,8 @@ TEST(Polynome, ProductQuotientAndRemainder) {
 TEST(Polynome, LongTermsBreakBeforeASign) {
   // a(9) = 1 ... a(0) = 1 and b = 3x^9 + 2: the product is too long for one line.
   std::string keys;
-  for (int k = 0; k <= 9; ++k) keys += std::string("1<Enter>") + (k == 0 ? "2" : k == 9 ? "3" : "0") + "<Enter>";
+  for (int k = 0; k <= 9; ++k)
+    keys += std::string("1<Enter>") + (k == 0 ? "2" : k == 9 ? "3" : "0") + "<Enter>";
   const Screen s = run_program(kPolynome + keys + "<PgDn>");
   EXPECT_EQ(line(s, 4), "1. Polynom : x^9 + x^8 + x^7 + x^6 + x^5 + x^4 + x^3 + x^2 + x + 1");
   EXPECT_EQ(line(s, 7), "  Produkt  : 3x^18 + 3x^17 + 3x^16 + 3x^15 + 3x^14 + 3x^13 + 3x^12");

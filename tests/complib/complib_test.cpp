@@ -72,7 +72,8 @@ TEST_F(Complib, EdgeCasesOfTheBranches) {
   EXPECT_NEAR(real(r), 0, 1e-15);
   EXPECT_DOUBLE_EQ(imag(r), 2);
   EXPECT_DOUBLE_EQ(cang(z(-1, 0)), std::numbers::pi);
-  EXPECT_DOUBLE_EQ(cang(cneg_s(c_one_s())), std::numbers::pi) << "-1 - 0i lies on the same side of the cut";
+  EXPECT_DOUBLE_EQ(cang(cneg_s(c_one_s())), std::numbers::pi)
+      << "-1 - 0i lies on the same side of the cut";
   EXPECT_DOUBLE_EQ(cang(z(0, -1)), -std::numbers::pi / 2);
   EXPECT_EQ(real(clog_s(z(-1, 0))), 0);
   EXPECT_DOUBLE_EQ(imag(clog_s(z(-1, 0))), std::numbers::pi);
@@ -84,12 +85,14 @@ TEST_F(Complib, EdgeCasesOfTheBranches) {
 }
 
 // Relative to the larger of |expected| and 1e-300, with one rounding error per step.
-void expect_close(const std::string& got, Wide expected, const char* what, double tolerance = 1e-13) {
+void expect_close(const std::string& got, Wide expected, const char* what,
+                  double tolerance = 1e-13) {
   const Wide g(real(got), imag(got));
   const long double scale = std::max(std::abs(expected), 1e-300L);
   EXPECT_LE(static_cast<double>(std::abs(g - expected) / scale), tolerance)
-      << what << ": got " << real(got) << " + " << imag(got) << "i, expected " << static_cast<double>(expected.real())
-      << " + " << static_cast<double>(expected.imag()) << "i";
+      << what << ": got " << real(got) << " + " << imag(got) << "i, expected "
+      << static_cast<double>(expected.real()) << " + " << static_cast<double>(expected.imag())
+      << "i";
 }
 
 TEST_F(Complib, EveryFunctionAgreesWithWideComplexArithmetic) {
@@ -107,7 +110,8 @@ TEST_F(Complib, EveryFunctionAgreesWithWideComplexArithmetic) {
     expect_close(cquot2_s(zs, x), zw / static_cast<long double>(x), "cquot2");
     expect_close(cneg_s(zs), -zw, "cneg");
     expect_close(conj_s(zs), std::conj(zw), "conj");
-    EXPECT_NEAR(cabs(zs), static_cast<double>(std::abs(zw)), 1e-14 * static_cast<double>(std::abs(zw)));
+    EXPECT_NEAR(cabs(zs), static_cast<double>(std::abs(zw)),
+                1e-14 * static_cast<double>(std::abs(zw)));
     EXPECT_NEAR(cang(zs), static_cast<double>(std::arg(zw)), 1e-14);
     expect_close(cexp_s(zs), std::exp(zw), "cexp");
     expect_close(clog_s(zs), std::log(zw), "clog");

@@ -23,7 +23,8 @@ TEST(KeyScript, NamesTextAndLetters) {
       {"", {}},
       {"ab", {{'a'}, {'b'}}},
       {"<Enter><esc><TAB><S-Tab><bs>", {{13}, {27}, {9}, {key::shift_tab}, {8}}},
-      {"<Del><Ins><Home><End><PgUp><PgDn>", {{key::del}, {key::ins}, {key::home}, {key::end}, {key::pgup}, {key::pgdn}}},
+      {"<Del><Ins><Home><End><PgUp><PgDn>",
+       {{key::del}, {key::ins}, {key::home}, {key::end}, {key::pgup}, {key::pgdn}}},
       {"<Up><Down><Left><Right>", {{key::up}, {key::down}, {key::left}, {key::right}}},
       {"<F1><f9><F10>", {{315}, {323}, {324}}},
       {"<C-A><c-x><C-Z>", {{1}, {24}, {26}}},
@@ -46,17 +47,22 @@ TEST(KeyScript, BadScriptsAreRefusedWithAClearText) {
     std::string_view script;
     const char* error_part;
   };
+  // clang-format off
   const Case cases[] = {
-      {"<Foo>", "unbekannte Taste <Foo>"}, {"<F11>", "unbekannte Taste"}, {"<C-1>", "unbekannte Taste"},
-      {"ab<Enter", "'<' ohne '>'"},          {"<Ahead>a", "<Ahead>"},         {"a<Ahead>", "<Ahead>"},
-      {"a<Ahead><Ahead>b", "<Ahead>"},        {"€", "'€' (Byte 1) gibt es auf der Tastatur nicht"},
+      {"<Foo>", "unbekannte Taste <Foo>"}, {"<F11>", "unbekannte Taste"},
+      {"<C-1>", "unbekannte Taste"},       {"ab<Enter", "'<' ohne '>'"},
+      {"<Ahead>a", "<Ahead>"},             {"a<Ahead>", "<Ahead>"},
+      {"a<Ahead><Ahead>b", "<Ahead>"},     {"€", "'€' (Byte 1) gibt es auf der Tastatur nicht"},
       {"\xFF", "kein gültiges UTF-8 bei Byte 1"},
       // Control characters are shown escaped, so the message stays one readable line.
-      {std::string_view("ab\0c", 4), "'\\0' (Byte 3)"}, {"a\x01", "'\\x01' (Byte 2)"}, {"\x7F", "'\\x7f'"},
+      {std::string_view("ab\0c", 4), "'\\0' (Byte 3)"}, {"a\x01", "'\\x01' (Byte 2)"},
+      {"\x7F", "'\\x7f'"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const auto parsed = parse_key_script(c.script);
-    EXPECT_NE(parsed.error.find(c.error_part), std::string::npos) << c.script << ": " << parsed.error;
+    EXPECT_NE(parsed.error.find(c.error_part), std::string::npos)
+        << c.script << ": " << parsed.error;
     EXPECT_TRUE(parsed.groups.empty());
   }
 }

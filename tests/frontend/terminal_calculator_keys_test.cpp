@@ -45,8 +45,8 @@ class PaintingDriver final : public platform::Driver {
 
 struct Case {
   const char* name;
-  int downs;           // the item below "Primzahlen" in the ALGEBRA folder
-  const char* keys;    // keys of the calculator
+  int downs;         // the item below "Primzahlen" in the ALGEBRA folder
+  const char* keys;  // keys of the calculator
 };
 
 TEST(TerminalCalculatorKeys, AKeySendsOnlyTheCellsItChanges) {
@@ -82,12 +82,14 @@ TEST(TerminalCalculatorKeys, AKeySendsOnlyTheCellsItChanges) {
           const auto k = static_cast<std::size_t>(row * platform::kColumns + col);
           if (a[k] == b[k]) continue;
           ++changed;
-          EXPECT_TRUE(row >= 4 && row <= 14) << c.name << ": key " << i - before << " changed row " << row + 1
-                                             << ", column " << col + 1 << " outside the registers";
+          EXPECT_TRUE(row >= 4 && row <= 14)
+              << c.name << ": key " << i - before << " changed row " << row + 1 << ", column "
+              << col + 1 << " outside the registers";
         }
       EXPECT_LE(changed, 4 * 68) << c.name << ": key " << i - before;
-      EXPECT_LT(driver.bytes[i] * 5, whole) << c.name << ": key " << i - before << " sent " << driver.bytes[i]
-                                            << " bytes, the whole screen " << whole;
+      EXPECT_LT(driver.bytes[i] * 5, whole)
+          << c.name << ": key " << i - before << " sent " << driver.bytes[i]
+          << " bytes, the whole screen " << whole;
     }
   }
 }

@@ -106,7 +106,8 @@ TEST(TerminalCellDiff, RandomChangesRebuildTheScreen) {
         auto attr = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() % 128 : 7);
         cell_at(grid, row, col) = text_cell(platform::Adapter::ega, {ch, attr});
       }
-      CursorState cursor{rng() % 2 == 0, static_cast<int>(rng() % 25), static_cast<int>(rng() % 80)};
+      CursorState cursor{rng() % 2 == 0, static_cast<int>(rng() % 25),
+                         static_cast<int>(rng() % 80)};
       std::string out;
       painter.paint(grid, cursor, out);
       emulator.feed(out);

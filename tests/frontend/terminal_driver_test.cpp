@@ -2,8 +2,8 @@
 // the window size, and the terminal restored on every way out (also from signals, in a
 // child process).
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -185,9 +185,11 @@ TEST_F(TerminalPty, SmallWindowAsksToGrowHoldsKeysAndResumes) {
     std::string error;
     auto driver = open_on(slave, slave, error);
     ASSERT_NE(driver, nullptr) << error;
-    EXPECT_TRUE(wait_for("\x1B[8;25;80t", from)) << "the terminal is asked for 25 rows and 80 columns";
+    EXPECT_TRUE(wait_for("\x1B[8;25;80t", from))
+        << "the terminal is asked for 25 rows and 80 columns";
     driver->poll(pc);
-    EXPECT_TRUE(wait_for("Bitte das Fenster auf mindestens 80 \u00D7 25 Zeichen vergr\u00F6\u00DFern", from));
+    EXPECT_TRUE(wait_for(
+        "Bitte das Fenster auf mindestens 80 \u00D7 25 Zeichen vergr\u00F6\u00DFern", from));
     EXPECT_FALSE(pc.keyboard.waiting()) << "no key reaches the program while it cannot be seen";
 
     ASSERT_EQ(ioctl(master, TIOCSWINSZ, &c.later), 0);  // the kernel sends SIGWINCH to the
@@ -248,7 +250,8 @@ pid_t start_child(int slave, int ready_fd, bool crash) {
   driver->poll(pc);
   char r = 'r';
   if (::write(ready_fd, &r, 1) != 1) _exit(4);
-  if (crash) raise(SIGSEGV);  // as a crash delivers it (a real fault would trip the sanitizers first)
+  if (crash)
+    raise(SIGSEGV);  // as a crash delivers it (a real fault would trip the sanitizers first)
   for (;;) pause();
 }
 

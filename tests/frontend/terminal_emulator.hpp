@@ -141,7 +141,8 @@ class Emulator {
       row = std::min(rows_ - 1, row + 1);
       wrap_ = false;
     }
-    cells_[static_cast<std::size_t>(row * cols_ + col)] = TermCell{cp, pen_.fg, pen_.bg, pen_.underline};
+    cells_[static_cast<std::size_t>(row * cols_ + col)] =
+        TermCell{cp, pen_.fg, pen_.bg, pen_.underline};
     if (col == cols_ - 1) {
       wrap_ = true;
     } else {

@@ -40,7 +40,8 @@ TEST(TerminalFrames, SixelWhereTheTerminalShowsIt) {
   std::string out;
   frames.render(v, kPixelTerminal, out);
   const PixelSize size = picture_size(10, 20, 25);
-  const std::string raster = "\"1;1;" + std::to_string(size.width) + ";" + std::to_string(size.height);
+  const std::string raster =
+      "\"1;1;" + std::to_string(size.width) + ";" + std::to_string(size.height);
   const auto image = out.find("\x1B[H\x1B[?8452h\x1BP0;1;0q" + raster);
   ASSERT_NE(image, std::string::npos);
   EXPECT_TRUE(out.ends_with("\x1B\\"));
@@ -173,6 +174,7 @@ TEST(TerminalFrames, TooSmallAsksToEnlargeThenRedrawsAll) {
   EXPECT_NE(out.find(FrameWriter::kTooSmall), std::string::npos);
   // The request is broken at blanks to the width there is, never cut off; the way out
   // follows where there are rows enough, and a window of two rows gets the short form.
+  // clang-format off
   const struct {
     int rows, cols;
     std::vector<std::string> lines;
@@ -188,6 +190,7 @@ TEST(TerminalFrames, TooSmallAsksToEnlargeThenRedrawsAll) {
       {2, 12, {"Fenster zu", "klein: 80 \u00D7"}},
       {1, 5, {"Fenst"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     out.clear();
     frames.render(v, TerminalSize{c.rows, c.cols, 0, 0}, out);

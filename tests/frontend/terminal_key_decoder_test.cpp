@@ -19,6 +19,7 @@ struct Case {
 };
 
 // Every case ends as if the terminal then fell silent, so a trailing ESC is the Esc key.
+// clang-format off
 const Case kCases[] = {
     // F1-F4: xterm SS3, rxvt, Linux console, modified, kitty's F3
     {"\x1BOP", {key::f1}}, {"\x1BOQ", {key::f2}}, {"\x1BOR", {key::f3}},
@@ -75,7 +76,8 @@ const Case kCases[] = {
     // lone ESC and ESC followed by a key
     {"\x1B", {key::esc}}, {"\x1Bx", {key::esc, 'x'}}, {"\x1B\r", {key::esc, key::enter}},
     {"\x1B\x1B", {key::esc, key::esc}}, {"\x1B\x1B[A", {key::esc, key::up}},
-    {"\x1BO", {key::esc, 'O'}}, {"\x1B[", {key::esc, '['}}, {"\x1B[1;5", {key::esc, '[', '1', ';', '5'}},
+    {"\x1BO", {key::esc, 'O'}}, {"\x1B[", {key::esc, '['}},
+    {"\x1B[1;5", {key::esc, '[', '1', ';', '5'}},
     {"x\x1B", {'x', key::esc}}, {"\x1B\xC3\xA4", {key::esc, 132}},
     // several keys in one read
     {"\x1B[Aab\x1B[B\x1BOP", {key::up, 'a', 'b', key::down, key::f1}},
@@ -92,6 +94,7 @@ const Case kCases[] = {
     // a sequence broken off by another
     {"\x1B[1\x1B[B", {key::down}},
 };
+// clang-format on
 
 std::vector<int> drain(KeyDecoder& d) {
   std::vector<int> out(d.keys().begin(), d.keys().end());

@@ -60,7 +60,8 @@ int nearest(const IndexedImage& im, const std::uint8_t* p) {
   long best_d = 0;
   for (int i = 0; i < 16; ++i) {
     const platform::Rgb c = im.colours[static_cast<std::size_t>(i)];
-    long d = (p[0] - c.r) * (p[0] - c.r) + (p[1] - c.g) * (p[1] - c.g) + (p[2] - c.b) * (p[2] - c.b);
+    long d =
+        (p[0] - c.r) * (p[0] - c.r) + (p[1] - c.g) * (p[1] - c.g) + (p[2] - c.b) * (p[2] - c.b);
     if (best < 0 || d < best_d) {
       best = i;
       best_d = d;
@@ -87,7 +88,8 @@ void expect_sixel_decodes_to(const IndexedImage& im, const std::string& name) {
     for (int x = 0; x < im.width; ++x) {
       const std::uint8_t* p = decoded.rgb.data() + 3 * static_cast<std::size_t>(y * im.width + x);
       if (nearest(im, p) != im.at(x, y) && wrong++ < 5)
-        ADD_FAILURE() << name << ": pixel " << x << "," << y << " should be colour " << int{im.at(x, y)};
+        ADD_FAILURE() << name << ": pixel " << x << "," << y << " should be colour "
+                      << int{im.at(x, y)};
     }
   EXPECT_EQ(wrong, 0);
   std::remove(in.c_str());
@@ -119,12 +121,14 @@ TEST(TerminalPicture, SizeIsFourToThree) {
   struct Case {
     int cell_w, cell_h, rows, width, height;
   };
+  // clang-format off
   const Case cases[] = {
       {10, 20, 24, 640, 480},  // height limits
       {8, 16, 24, 512, 384},
       {9, 18, 25, 600, 450},
       {7, 30, 24, 560, 420},   // width limits
   };
+  // clang-format on
   for (const Case& c : cases) {
     PixelSize s = picture_size(c.cell_w, c.cell_h, c.rows);
     EXPECT_EQ(s.width, c.width);
@@ -192,7 +196,8 @@ std::vector<KittyChunk> kitty_chunks(const std::string& s) {
     if (end == std::string::npos) break;
     std::string body = s.substr(at + 3, end - at - 3);
     std::size_t semi = body.find(';');
-    chunks.push_back({body.substr(0, semi), semi == std::string::npos ? "" : body.substr(semi + 1)});
+    chunks.push_back(
+        {body.substr(0, semi), semi == std::string::npos ? "" : body.substr(semi + 1)});
     at = end + 2;
   }
   return chunks;
@@ -205,8 +210,8 @@ TEST(TerminalKitty, ImageDataDecodesToTheResampledPage) {
   encode_kitty(picture, 2, s);
   auto chunks = kitty_chunks(s);
   ASSERT_GE(chunks.size(), 2u);
-  EXPECT_EQ(chunks[0].keys, "a=T,f=24,s=" + std::to_string(size.width) + ",v=" +
-                                std::to_string(size.height) + ",o=z,i=2,p=1,C=1,q=2,m=1");
+  EXPECT_EQ(chunks[0].keys, "a=T,f=24,s=" + std::to_string(size.width) +
+                                ",v=" + std::to_string(size.height) + ",o=z,i=2,p=1,C=1,q=2,m=1");
   std::string data;
   for (std::size_t i = 0; i < chunks.size(); ++i) {
     const bool last = i + 1 == chunks.size();
@@ -243,8 +248,11 @@ TEST(TerminalKitty, SmallImageIsOneChunkAndBase64Pads) {
   auto chunks = kitty_chunks(s);
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_TRUE(chunks[0].keys.ends_with(",m=0"));
-  for (auto [in, out] : {std::pair<std::string, std::string>{"", ""}, {"M", "TQ=="},
-                         {"Ma", "TWE="}, {"Man", "TWFu"}, {"\xFF\xFE\xFD\xFC", "//79/A=="}}) {
+  for (auto [in, out] : {std::pair<std::string, std::string>{"", ""},
+                         {"M", "TQ=="},
+                         {"Ma", "TWE="},
+                         {"Man", "TWFu"},
+                         {"\xFF\xFE\xFD\xFC", "//79/A=="}}) {
     std::string b;
     append_base64(in, b);
     EXPECT_EQ(b, out);

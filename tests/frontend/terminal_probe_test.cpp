@@ -15,6 +15,7 @@ TEST(TerminalProbe, AnswersTell) {
     bool sixel, kitty_graphics, kitty_keyboard, synchronized;
     int cell_w, cell_h;
   };
+  // clang-format off
   const Case cases[] = {
       {"\x1B[?62;4;22c", true, false, false, false, 0, 0},   // VT340-like with sixel
       {"\x1B[?64;14;22c", false, false, false, false, 0, 0},  // 14 is not 4
@@ -30,6 +31,7 @@ TEST(TerminalProbe, AnswersTell) {
       {"\x1B[6;20;10t", false, false, false, false, 10, 20},  // height first
       {"\x1B[6;0;0t", false, false, false, false, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Capabilities caps;
     take_reply(c.reply, caps);

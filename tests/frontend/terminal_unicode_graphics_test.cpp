@@ -29,7 +29,9 @@ struct TestDrawing {
     im.height = 350;
     im.pixels.assign(640 * 350, 0);
     for (std::size_t i = 0; i < 16; ++i) im.colours[i] = platform::ega_palette()[i];
-    auto set = [&](int x, int y, std::uint8_t c) { im.pixels[static_cast<std::size_t>(y * 640 + x)] = c; };
+    auto set = [&](int x, int y, std::uint8_t c) {
+      im.pixels[static_cast<std::size_t>(y * 640 + x)] = c;
+    };
     for (int x = 0; x < 640; ++x) {
       set(x, 175, 7);
       set(x, 0, 15);
@@ -73,7 +75,8 @@ TEST(TerminalUnicodeGraphics, MatchesTheReviewedReference) {
   CellGrid grid;
   compose_unicode_graphics(d.page, d.record, platform::Adapter::ega, grid);
   const std::string actual = as_text(grid);
-  const std::string reference = read_file(std::string(RECHNIKA_TEST_DATA) + "/terminal_braille.txt");
+  const std::string reference =
+      read_file(std::string(RECHNIKA_TEST_DATA) + "/terminal_braille.txt");
   if (actual != reference) {
     const std::string path = ::testing::TempDir() + "terminal_braille.actual.txt";
     std::ofstream(path, std::ios::binary) << actual;
@@ -139,8 +142,8 @@ TEST(TerminalUnicodeGraphics, ShowsAVideoPage) {
 TEST(TerminalUnicodeGraphics, DottedLinesStayDottedBesideSolidOnes) {
   struct Case {
     const char* name;
-    int period;  // a pixel every `period` pixels along row 100; 1 is solid
-    int run;     // of so many pixels
+    int period;    // a pixel every `period` pixels along row 100; 1 is solid
+    int run;       // of so many pixels
     bool thinned;  // lone pixels: about every third dot they touch is lit
   };
   const Case cases[] = {

@@ -69,6 +69,7 @@ TEST(WindowKeys, KeyDownEventsGiveThePcCodes) {
 }
 
 TEST(WindowKeys, TextEventsGiveCodePage437Codes) {
+  // clang-format off
   const struct {
     const char* utf8;
     std::vector<int> codes;
@@ -82,6 +83,7 @@ TEST(WindowKeys, TextEventsGiveCodePage437Codes) {
       {"x\x01y\x7F", {'x', 'y'}},  // control characters never come as keys
       {"@\xC2\xB5", {'@', 230}},    // AltGr characters of a German layout
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::vector<int> codes;
     text_key_codes(c.utf8, codes);

@@ -8,6 +8,7 @@ namespace frontend::window {
 namespace {
 
 TEST(WindowScale, ShownSizeIsFourByThreeWithWholeColumnMultiples) {
+  // clang-format off
   const struct {
     int screen_width;
     Size area;
@@ -24,6 +25,7 @@ TEST(WindowScale, ShownSizeIsFourByThreeWithWholeColumnMultiples) {
       {640, {400, 150}, {200, 150}},
       {640, {0, 480}, {0, 0}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Size s = shown_size(c.screen_width, c.area);
     EXPECT_EQ(s.width, c.shown.width) << c.area.width << "x" << c.area.height;

@@ -28,8 +28,8 @@
 
 #include "platform/keys.hpp"
 #include "platform/machine.hpp"
-#include "support/png_read.hpp"
 #include "platform/render.hpp"
+#include "support/png_read.hpp"
 
 extern char** environ;
 
@@ -171,8 +171,8 @@ bool read_xwd(const std::string& path, Image& out, std::string& error) {
 bool dump_window(const std::string& display, Image& out, std::string& error) {
   const std::string path = ::testing::TempDir() + "window_" + std::to_string(getpid()) + ".xwd";
   std::remove(path.c_str());
-  const pid_t pid = spawn({find_program("xwd"), "-silent", "-nobdrs", "-display", display,
-                           "-name", "RECHNIKA", "-out", path});
+  const pid_t pid = spawn({find_program("xwd"), "-silent", "-nobdrs", "-display", display, "-name",
+                           "RECHNIKA", "-out", path});
   int status = 0;
   if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0) {
@@ -192,8 +192,8 @@ std::string compare_shown(const Image& window, const Image& screen, int x0, int 
   const int height = width * 3 / 4;
   std::ostringstream why;
   if (window.width < x0 + width || window.height < y0 + height) {
-    why << "window " << window.width << "x" << window.height << " too small for " << width
-        << "x" << height << " at " << x0 << "," << y0;
+    why << "window " << window.width << "x" << window.height << " too small for " << width << "x"
+        << height << " at " << x0 << "," << y0;
     return why.str();
   }
   if (width % screen.width != 0) return "width not a whole multiple of the screen's";
@@ -221,8 +221,8 @@ std::string compare_shown(const Image& window, const Image& screen, int x0, int 
                                     : between(got.r, a.r, b.r) && between(got.g, a.g, b.g) &&
                                           between(got.b, a.b, b.b);
       if (!ok) {
-        why << "window pixel " << x << "," << y << " is " << int{got.r} << "," << int{got.g}
-            << "," << int{got.b} << " for screen pixel " << sx << "," << first << ".." << last;
+        why << "window pixel " << x << "," << y << " is " << int{got.r} << "," << int{got.g} << ","
+            << int{got.b} << " for screen pixel " << sx << "," << first << ".." << last;
         return why.str();
       }
     }
@@ -345,7 +345,9 @@ TEST_F(WindowTest, TextScreenFillsAFourByThreeWindowOnEveryAdapter) {
     platform::Machine& pc = open_on(c.adapter);
     ASSERT_TRUE(driver_);
     put_text(pc.video, 1, 1, "\xC9\xCD\xCD RECHNIKA \xCD\xCD\xBB", 0x1E);
+    // clang-format off
     put_text(pc.video, 12, 30, "Gr\x81\xE1" "e \x84\x94\x81", 0x70);
+    // clang-format on
     put_text(pc.video, 25, 70, "underlined", 0x01);
     pc.video.set_cursor(3, 5);
     pc.video.show_cursor(true);
@@ -379,7 +381,7 @@ TEST_F(WindowTest, ResizedWindowIsLetterboxed) {
   put_text(pc.video, 1, 1, "letterbox", 0x4F);
   SDL_Window* window = the_window();
   ASSERT_NE(window, nullptr);
-  SDL_SetWindowPosition(window, 0, 0);  // xwd reads only what lies on the screen
+  SDL_SetWindowPosition(window, 0, 0);    // xwd reads only what lies on the screen
   SDL_SetWindowSize(window, 1500, 1000);  // 1280 x 960 centred: bars of 110 and 20
   EXPECT_EQ(shows(pc, 110, 20, 1280), "");
   SDL_SetWindowSize(window, 1000, 1000);  // 640 x 480: bars of 180 and 260
@@ -405,8 +407,7 @@ TEST_F(WindowTest, KeyEventsReachTheKeyboardAsPcCodes) {
   push_key_down(SDL_SCANCODE_B, SDLK_b);
   push_text("b");
   driver_->wait_for_key(pc);
-  EXPECT_EQ(drain(pc.keyboard),
-            (std::vector<int>{315, 'a', 132, 271, 3, 328, 336, 'b'}));
+  EXPECT_EQ(drain(pc.keyboard), (std::vector<int>{315, 'a', 132, 271, 3, 328, 336, 'b'}));
 
   pc.keyboard.set_flags(platform::Keyboard::kNumLockBit);
   push_key_down(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM);
@@ -436,7 +437,8 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheRunCleanly) {
 // The real program: its window shows what its headless run writes as PNG at the first
 // key request, and SIGTERM (as from closing) ends it with status 0.
 TEST_F(WindowTest, RealBinaryWindowMatchesItsHeadlessPng) {
-  const std::string png = ::testing::TempDir() + "window_headless_" + std::to_string(getpid()) + ".png";
+  const std::string png =
+      ::testing::TempDir() + "window_headless_" + std::to_string(getpid()) + ".png";
   const std::string command = std::string(RECHNIKA_BINARY) + " --headless --keys '' --png " + png;
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   Image headless;
@@ -485,9 +487,10 @@ TEST(WindowPicture, RealBinaryPictureIsWhatItsWindowShows) {
     int width, height;
   } cases[] = {{"ega", 640, 480}, {"egamono", 640, 480}, {"cga", 640, 480}, {"hercules", 720, 540}};
   for (const auto& c : cases) {
-    const std::string png = ::testing::TempDir() + "window_picture_" + std::to_string(getpid()) + ".png";
-    const std::string command = std::string(RECHNIKA_BINARY) + " --headless --adapter " + c.adapter +
-                                " --keys '' --picture " + png;
+    const std::string png =
+        ::testing::TempDir() + "window_picture_" + std::to_string(getpid()) + ".png";
+    const std::string command = std::string(RECHNIKA_BINARY) + " --headless --adapter " +
+                                c.adapter + " --keys '' --picture " + png;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Image picture;
     ASSERT_TRUE(testing_png::read_png(png, picture, error)) << error;
@@ -502,7 +505,8 @@ TEST(WindowPicture, RealBinaryPictureIsWhatItsWindowShows) {
                 std::string why;
                 if (!dump_window(small.display(), window, why)) return why;
                 if (window.width != picture.width || window.height != picture.height)
-                  return "window " + std::to_string(window.width) + "x" + std::to_string(window.height);
+                  return "window " + std::to_string(window.width) + "x" +
+                         std::to_string(window.height);
                 for (int y = 0; y < window.height; ++y)
                   for (int x = 0; x < window.width; ++x)
                     if (!(window.at(x, y) == picture.at(x, y)))

@@ -45,7 +45,8 @@ TEST(Vielecke, UnitSquareBothWays) {
     EXPECT_EQ(s.text(2, 6, 21), "RECHNIKA : Vielecke  ") << c.name;
     EXPECT_EQ(left(s, 5), "Ecken :") << c.name;
     EXPECT_EQ(left(s, 6), "        A(0/0)") << c.name;
-    EXPECT_EQ(left(s, 9), c.name == std::string("clockwise") ? "        D(1/0)" : "        D(0/1)") << c.name;
+    EXPECT_EQ(left(s, 9), c.name == std::string("clockwise") ? "        D(1/0)" : "        D(0/1)")
+        << c.name;
     EXPECT_EQ(left(s, 11), c.area) << c.name;
     EXPECT_EQ(left(s, 13), "Umfang = 4") << c.name;
     EXPECT_EQ(left(s, 15), "S(0.5/0.5)") << c.name;
@@ -56,7 +57,8 @@ TEST(Vielecke, LastCornerIsTheLastPointAwayFromTheOriginAmongTheFirstTwelve) {
   // A triangle, then point 13 (seven rows down the second column), which is not looked at.
   std::string down;
   for (int i = 0; i < 9; ++i) down += "<Down>";
-  const Screen s = run_program(kVielecke + points({"0", "0", "4", "0", "4", "3"}) + down + "7<Enter>7<Enter><PgDn>");
+  const Screen s = run_program(kVielecke + points({"0", "0", "4", "0", "4", "3"}) + down +
+                               "7<Enter>7<Enter><PgDn>");
   EXPECT_EQ(left(s, 8), "        C(4/3)");
   EXPECT_EQ(left(s, 9), "");
   EXPECT_EQ(left(s, 10), "Fläche = 6");
@@ -80,11 +82,13 @@ TEST(Vielecke, TooFewPointsKeepTheMaskOpen) {
   const Case cases[] = {
       {"one point", points({"1", "1"})},
       // Point 13 stands in the second column of the mask: seven points down from A.
-      {"only point 13", "<Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down>5<Enter>5<Enter>"},
+      {"only point 13",
+       "<Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down>5<Enter>5<Enter>"},
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kVielecke + c.keys + "<PgDn>");
-    EXPECT_EQ(line(s, 4), "Berechnet werden Fläche, Umfang und Schwerpunkt eines n-Ecks.") << c.name;
+    EXPECT_EQ(line(s, 4), "Berechnet werden Fläche, Umfang und Schwerpunkt eines n-Ecks.")
+        << c.name;
     EXPECT_EQ(s.attr(8, 10 + 3), 112) << c.name;  // the mask runs again from point A
   }
 }
@@ -105,11 +109,12 @@ TEST(Abbildungen, ImagesUnderEveryKindOfMapping) {
       {"translation", "V1<Enter>-2<Enter>", "um dx= 1  und dy=-2", "A(2/-2) B(3/-2) C(2/-1)"},
       {"reflection in a vertical line", "G1<Enter>0<Enter>1<Enter>5<Enter>", "an P(1/0) Q(1/5)",
        "A(1/0) B(0/0) C(1/1)"},
-      {"reflection in y = x", "G0<Enter>0<Enter>1<Enter>1<Enter>", "an P(0/0) Q(1/1)", "A(0/1) B(0/2) C(1/1)"},
+      {"reflection in y = x", "G0<Enter>0<Enter>1<Enter>1<Enter>", "an P(0/0) Q(1/1)",
+       "A(0/1) B(0/2) C(1/1)"},
       {"point reflection", "P1<Enter>1<Enter>", "an Z(1/1)", "A(1/2) B(0/2) C(1/1)"},
       {"dilation", "Z1<Enter>0<Enter>3<Enter>", "an Z(1/0) mit k=3", "A(1/0) B(4/0) C(1/3)"},
-      {"shear along the x axis by 45", "S0<Enter>0<Enter>1<Enter>0<Enter>45<Enter>", "an P(0/0) Q(1/0) mit α=45°",
-       "A(1/0) B(2/0) C(0/1)"},
+      {"shear along the x axis by 45", "S0<Enter>0<Enter>1<Enter>0<Enter>45<Enter>",
+       "an P(0/0) Q(1/0) mit α=45°", "A(1/0) B(2/0) C(0/1)"},
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kAbbildungen + kTriangle + c.chain + "<PgDn>");
@@ -140,7 +145,8 @@ TEST(Abbildungen, PagesAndAChainWithoutMappings) {
   // is shown again.
   const std::string drawn = kAbbildungen + kTriangle + "V1<Enter>1<Enter><PgDn>";
   s = run_program(drawn + "<PgUp>");
-  EXPECT_EQ(trimmed(s.text(16, 6, 70)), "V: Verschiebung um dx=       1 und dy=        1 .................   1");
+  EXPECT_EQ(trimmed(s.text(16, 6, 70)),
+            "V: Verschiebung um dx=       1 und dy=        1 .................   1");
   s = run_program(drawn + "<Enter>");
   EXPECT_EQ(trimmed(s.text(10, 10, 30)), "B (        2/        0)");
 }
@@ -181,7 +187,8 @@ TEST(Koordinatensysteme, BothConversionsOnEveryKey) {
       {"r = 1, β = 45", "1<Enter>45<Enter>", 7,
        "r =        1   ß =       45°   -->    x =   0.7071   y =   0.7071"},
       // Recomputed as soon as the field is left, whichever key leaves it.
-      {"x = 3 then up", "<Down>3<Up>", 12, "x =        3   y =        0    -->    r =        3   ß =        0°"},
+      {"x = 3 then up", "<Down>3<Up>", 12,
+       "x =        3   y =        0    -->    r =        3   ß =        0°"},
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kKoordinaten + c.keys);

@@ -30,7 +30,9 @@ V operator*(double k, V a) { return {k * a.x, k * a.y}; }
 double dot(V a, V b) { return a.x * b.x + a.y * b.y; }
 double cross(V a, V b) { return a.x * b.y - a.y * b.x; }
 double len(V a) { return std::hypot(a.x, a.y); }
-double angle(V from, V to) { return std::atan2(std::fabs(cross(from, to)), dot(from, to)) * 180 / std::numbers::pi; }
+double angle(V from, V to) {
+  return std::atan2(std::fabs(cross(from, to)), dot(from, to)) * 180 / std::numbers::pi;
+}
 // The foot of the perpendicular from p on the line through a and b.
 V foot(V p, V a, V b) { return a + (dot(p - a, b - a) / dot(b - a, b - a)) * (b - a); }
 double distance_to_line(V p, V a, V b) { return len(p - foot(p, a, b)); }
@@ -47,7 +49,8 @@ Measured measure(V A, V B, V C) {
   t.alpha = angle(B - A, C - A), t.beta = angle(A - B, C - B), t.gamma = angle(A - C, B - C);
   t.f = std::fabs(cross(B - A, C - A)) / 2;
   t.u = t.a + t.b + t.c;
-  t.h[0] = distance_to_line(A, B, C), t.h[1] = distance_to_line(B, C, A), t.h[2] = distance_to_line(C, A, B);
+  t.h[0] = distance_to_line(A, B, C), t.h[1] = distance_to_line(B, C, A),
+  t.h[2] = distance_to_line(C, A, B);
   t.m[0] = len(A - 0.5 * (B + C)), t.m[1] = len(B - 0.5 * (A + C)), t.m[2] = len(C - 0.5 * (A + B));
   // A bisector ends where it divides the opposite side in the ratio of the adjacent sides.
   t.w[0] = len(A - (B + (t.c / (t.b + t.c)) * (C - B)));
@@ -62,7 +65,8 @@ Measured measure(V A, V B, V C) {
   // The incentre lies at distance r from all three sides: on the bisector from A.
   t.r = t.f / (t.u / 2);
   const V bisector = (1 / len(B - A)) * (B - A) + (1 / len(C - A)) * (C - A);
-  t.centre_in = A + (t.r / std::sin(t.alpha / 2 * std::numbers::pi / 180) / len(bisector)) * bisector;
+  t.centre_in =
+      A + (t.r / std::sin(t.alpha / 2 * std::numbers::pi / 180) / len(bisector)) * bisector;
   return t;
 }
 
@@ -80,7 +84,8 @@ class RandomTriangles {
   void next(V& A, V& B, V& C) {
     std::uniform_real_distribution<double> coord(-20, 20);
     do {
-      A = {coord(rng_), coord(rng_)}, B = {coord(rng_), coord(rng_)}, C = {coord(rng_), coord(rng_)};
+      A = {coord(rng_), coord(rng_)}, B = {coord(rng_), coord(rng_)},
+      C = {coord(rng_), coord(rng_)};
     } while (std::min({angle(B - A, C - A), angle(A - B, C - B), angle(A - C, B - C)}) < 5);
   }
 
@@ -128,13 +133,15 @@ TEST(TriangleTable, FlatTriangleRaises) {
 }
 
 // Whether the corners make a triangle congruent to m with the same names.
-bool same_triangle(const runtime::NumArray& p, const Measured& m, std::string& why, double tolerance = 1e-7) {
+bool same_triangle(const runtime::NumArray& p, const Measured& m, std::string& why,
+                   double tolerance = 1e-7) {
   const TriangleTable t = geo1::detail::triangle_table(p);
   const double got[] = {t.a, t.b, t.c, t.alpha, t.beta, t.gamma};
   const double want[] = {m.a, m.b, m.c, m.alpha, m.beta, m.gamma};
   for (int k = 0; k < 6; ++k)
     if (std::fabs(got[k] - want[k]) > tolerance * (1 + std::fabs(want[k]))) {
-      why = "value " + std::to_string(k) + ": " + std::to_string(got[k]) + " for " + std::to_string(want[k]);
+      why = "value " + std::to_string(k) + ": " + std::to_string(got[k]) + " for " +
+            std::to_string(want[k]);
       return false;
     }
   return true;
@@ -187,7 +194,8 @@ TEST(TriangleFromThreeValues, TurnsTheNamesUntilTheAngleIsAlpha) {
     random.next(A, B, C);
     const Measured m = measure(A, B, C);
     const Measured turned = measure(B, C, A);
-    const geo1::detail::TriangleSolutions s = geo1::detail::dreieck({{m.a, 0, m.c}, {0, m.beta, 0}}, 2);
+    const geo1::detail::TriangleSolutions s =
+        geo1::detail::dreieck({{m.a, 0, m.c}, {0, m.beta, 0}}, 2);
     std::string why;
     EXPECT_TRUE(same_triangle(s.first, turned, why)) << i << ": " << why;
   }
@@ -198,8 +206,10 @@ TEST(TriangleFromThreeValues, TurnsTheNamesUntilTheAngleIsAlpha) {
 RightTriangle measured_right(double a, double b) {
   const V C{0, 0}, B{a, 0}, A{0, b};
   const V H = foot(C, A, B);
-  return {a, b, len(B - A), len(B - H), len(A - H), len(H - C), angle(B - A, C - A), angle(A - B, C - B),
-          std::fabs(cross(B - C, A - C)) / 2};
+  // clang-format off
+  return {a, b, len(B - A), len(B - H), len(A - H), len(H - C), angle(B - A, C - A),
+          angle(A - B, C - B), std::fabs(cross(B - C, A - C)) / 2};
+  // clang-format on
 }
 
 TEST(RightTriangle, EverySolvablePairGivesTheOtherSeven) {
@@ -226,11 +236,13 @@ TEST(RightTriangle, EverySolvablePairGivesTheOtherSeven) {
         }
         // Where h and c fix two mirror images, the one with p <= q is taken.
         RightTriangle want = truth;
-        const bool mirrored = ((i == 2 && j == 5) || (i == 5 && j == 8) || (i == 2 && j == 8)) && truth[3] > truth[4];
+        const bool mirrored =
+            ((i == 2 && j == 5) || (i == 5 && j == 8) || (i == 2 && j == 8)) && truth[3] > truth[4];
         if (mirrored) want = measured_right(b, a);
         const RightTriangle got = geo1::detail::rechtwinklig(given);
         for (std::size_t k = 0; k < 9; ++k)
-          EXPECT_NEAR(got[k], want[k], 1e-7 * (1 + want[k])) << pair << ": " << kNames[k] << " of " << a << ", " << b;
+          EXPECT_NEAR(got[k], want[k], 1e-7 * (1 + want[k]))
+              << pair << ": " << kNames[k] << " of " << a << ", " << b;
       }
   }
 }
@@ -249,7 +261,8 @@ TEST(RightTriangle, ValuesThatFitNoRightTriangleRaise) {
       {"three values", {3, 4, 5, 0, 0, 0, 0, 0, 0}},
       {"one value", {3, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
-  for (const Case& c : cases) EXPECT_THROW(geo1::detail::rechtwinklig(c.given), runtime::Error) << c.name;
+  for (const Case& c : cases)
+    EXPECT_THROW(geo1::detail::rechtwinklig(c.given), runtime::Error) << c.name;
 }
 
 }  // namespace

@@ -56,12 +56,18 @@ TEST(Dreiecke1, EveryPairThatFixesATriangle) {
     const char* pair;
     const char* keys;
   };
+  // clang-format off
   const Case cases[] = {
-      {"c, p", "<Right><Right>5<Down><Left><Left>1.8"}, {"c, h", "<Right><Right>5<Down>2.4"},
-      {"p, q", "<Down>1.8<Enter>3.2"},                    {"b, h", "<Right>4<Down><Right>2.4"},
-      {"a, α", "3<Down><Down>36.869897645844"},          {"c, ß", "<Right><Right>5<Down><Down><Left>53.130102354156"},
-      {"A, h", "<Down><Right><Right>2.4<Down>6"},         {"α, A", "<Down><Down>36.869897645844<Right><Right>6"},
+      {"c, p", "<Right><Right>5<Down><Left><Left>1.8"},
+      {"c, h", "<Right><Right>5<Down>2.4"},
+      {"p, q", "<Down>1.8<Enter>3.2"},
+      {"b, h", "<Right>4<Down><Right>2.4"},
+      {"a, α", "3<Down><Down>36.869897645844"},
+      {"c, ß", "<Right><Right>5<Down><Down><Left>53.130102354156"},
+      {"A, h", "<Down><Right><Right>2.4<Down>6"},
+      {"α, A", "<Down><Down>36.869897645844<Right><Right>6"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Screen s = run_program(kDreiecke1 + c.keys + "<PgDn>");
     EXPECT_EQ(mask_line(s, 13), "a = 3cm             b = 4cm             c = 5cm") << c.pair;
@@ -128,9 +134,11 @@ TEST(Dreiecke2, EachKindOfInput) {
       {"side, angle, side", "<Right>4<Enter>5<Enter>36.869897645844", "A(1/1) B(6/1) C(4.2/3.4)"},
       {"angle, side, angle", "<Right><Right>5<Enter>36.869897645844<Enter>53.130102354156",
        "A(1/1) B(6/1) C(4.2/3.4)"},
-      {"side, angle, angle", "3<Down>36.869897645844<Enter>53.130102354156", "A(1/1) B(6/1) C(4.2/3.4)"},
+      {"side, angle, angle", "3<Down>36.869897645844<Enter>53.130102354156",
+       "A(1/1) B(6/1) C(4.2/3.4)"},
       // Two sides and the angle at B: the names turn round until the angle is α.
-      {"side, side, angle turned", "3<Enter><Enter>5<Down><Left>53.130102354156", "A(1/1) B(4/1) C(4/5)"},
+      {"side, side, angle turned", "3<Enter><Enter>5<Down><Left>53.130102354156",
+       "A(1/1) B(4/1) C(4/5)"},
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kDreiecke2 + c.keys + "<PgDn>");
@@ -206,7 +214,8 @@ TEST(Dreiecke3, CollinearPointsAreRefused) {
 
 TEST(Dreiecke3, ObtuseTriangleOnCga) {
   // Both circles round at the CGA's tall pixels, the circumcircle clipped by the frame.
-  run_program(kDreiecke3 + "0<Enter>0<Enter>6<Enter>0<Enter>1<Enter>1.5<PgDn>", platform::Adapter::cga);
+  run_program(kDreiecke3 + "0<Enter>0<Enter>6<Enter>0<Enter>1<Enter>1.5<PgDn>",
+              platform::Adapter::cga);
   testing_png::expect_screen_matches("geo1_dreieck_stumpf_cga.png");
 }
 

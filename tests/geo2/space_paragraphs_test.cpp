@@ -22,8 +22,8 @@ std::string item(int k) {
   for (int i = 1; i < k; ++i) keys += "<Down>";
   return keys + "<Enter>";
 }
-const std::string kEbene = item(7), kKugel = item(8), kGeraden = item(9), kEbenen = item(10), kKugeln = item(11),
-                  kEbeneKugel = item(12);
+const std::string kEbene = item(7), kKugel = item(8), kGeraden = item(9), kEbenen = item(10),
+                  kKugeln = item(11), kEbeneKugel = item(12);
 
 // Window 1's row r (screen row r + 3), the columns left of the drawing.
 std::string left(const Screen& s, int r) { return trimmed(s.text(r + 3, 6, 40)); }
@@ -54,16 +54,20 @@ TEST(Ebene, EquationDistanceAndTracePoints) {
     const char* traces;
     const char* scale;
   } cases[] = {
-      {"unit points", typed({"1", "0", "0", "0", "1", "0", "0", "0", "1"}), "A(1/0/0), B(0/1/0), C(0/0/1)",
-       "x + y + z =  1", "d = 0.5774", "Sx(1/0/0), Sy(0/1/0), Sz(0/0/1)", "1 Skalenstrich = 1 LE"},
-      {"half points", typed({".5", "0", "0", "0", ".5", "0", "0", "0", ".5"}), "A(0.5/0/0), B(0/0.5/0), C(0/0/0.5)",
-       "x + y + z =  .5", "d = 0.2887", "Sx(0.5/0/0), Sy(0/0.5/0), Sz(0/0/0.5)", "1 Skalenstrich = .4 LE"},
-      {"through the origin", typed({"0", "0", "0", "1", "0", "0", "0", "1", "1"}), "A(0/0/0), B(1/0/0), C(0/1/1)",
-       "y - z =  0", "d = 0", "Sy(0/0/0), Sz(0/0/0)", "1 Skalenstrich = .2 LE"},
-      {"z = 1", typed({"0", "0", "1", "1", "0", "1", "0", "1", "1"}), "A(0/0/1), B(1/0/1), C(0/1/1)", "z =  1",
-       "d = 1", "Sz(0/0/1)", "1 Skalenstrich = 1 LE"},
-      {"parallel to the z axis", typed({"1", "0", "0", "0", "1", "0", "1", "0", "1"}), "A(1/0/0), B(0/1/0), C(1/0/1)",
-       "x + y =  1", "d = 0.7071", "Sx(1/0/0), Sy(0/1/0),", "1 Skalenstrich = 1 LE"},
+      {"unit points", typed({"1", "0", "0", "0", "1", "0", "0", "0", "1"}),
+       "A(1/0/0), B(0/1/0), C(0/0/1)", "x + y + z =  1", "d = 0.5774",
+       "Sx(1/0/0), Sy(0/1/0), Sz(0/0/1)", "1 Skalenstrich = 1 LE"},
+      {"half points", typed({".5", "0", "0", "0", ".5", "0", "0", "0", ".5"}),
+       "A(0.5/0/0), B(0/0.5/0), C(0/0/0.5)", "x + y + z =  .5", "d = 0.2887",
+       "Sx(0.5/0/0), Sy(0/0.5/0), Sz(0/0/0.5)", "1 Skalenstrich = .4 LE"},
+      {"through the origin", typed({"0", "0", "0", "1", "0", "0", "0", "1", "1"}),
+       "A(0/0/0), B(1/0/0), C(0/1/1)", "y - z =  0", "d = 0", "Sy(0/0/0), Sz(0/0/0)",
+       "1 Skalenstrich = .2 LE"},
+      {"z = 1", typed({"0", "0", "1", "1", "0", "1", "0", "1", "1"}),
+       "A(0/0/1), B(1/0/1), C(0/1/1)", "z =  1", "d = 1", "Sz(0/0/1)", "1 Skalenstrich = 1 LE"},
+      {"parallel to the z axis", typed({"1", "0", "0", "0", "1", "0", "1", "0", "1"}),
+       "A(1/0/0), B(0/1/0), C(1/0/1)", "x + y =  1", "d = 0.7071", "Sx(1/0/0), Sy(0/1/0),",
+       "1 Skalenstrich = 1 LE"},
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kEbene + c.points + "<PgDn>");
@@ -82,7 +86,8 @@ TEST(Ebene, EquationDistanceAndTracePoints) {
 }
 
 TEST(Ebene, PointDirectionFormOfTheUnitPoints) {
-  const Screen s = run_program(kEbene + typed({"1", "0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>");
+  const Screen s =
+      run_program(kEbene + typed({"1", "0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>");
   EXPECT_EQ(left(s, 5), "     ┌ ┐     ┌  ┐     ┌  ┐");
   EXPECT_EQ(left(s, 6), " ->  │1│     │ 1│     │ 1│");
   EXPECT_EQ(left(s, 7), " x = │0│ + r∙│-1│ + s∙│ 0│");
@@ -103,8 +108,9 @@ TEST(Ebene, CollinearPointsAreRefusedAndKept) {
 }
 
 TEST(Kugel, UnitSphereThroughFourPoints) {
-  const Screen s = run_program(kKugel + typed({"1", "0", "0", "-1", "0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>",
-                               platform::Adapter::cga);
+  const Screen s = run_program(
+      kKugel + typed({"1", "0", "0", "-1", "0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>",
+      platform::Adapter::cga);
   EXPECT_EQ(left(s, 1), "Kugel durch die Punkte:");
   EXPECT_EQ(left(s, 2), "    A(1/0/0)");
   EXPECT_EQ(left(s, 3), "    B(-1/0/0)");
@@ -118,7 +124,8 @@ TEST(Kugel, UnitSphereThroughFourPoints) {
 
 TEST(Kugel, CentreRoundedToTwoDecimals) {
   // Through (0/0/0), (1/0/0), (0/1/0), (0/0/1): centre (0.5/0.5/0.5), r^2 = 0.75.
-  const Screen s = run_program(kKugel + typed({"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>");
+  const Screen s = run_program(
+      kKugel + typed({"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>");
   EXPECT_EQ(left(s, 8), "    │ ->   │.5│ │");
   EXPECT_EQ(left(s, 9), "K : │ x  - │.5│ │ = .75");
 }
@@ -143,7 +150,8 @@ std::string lines(const double (&v)[4][3]) {
   for (int j = 0; j < 3; ++j)
     for (int k = 0; k < 4; ++k) {
       const double x = v[k][j];
-      keys += (x == static_cast<int>(x) ? std::to_string(static_cast<int>(x)) : std::to_string(x)) + "<Enter>";
+      keys += (x == static_cast<int>(x) ? std::to_string(static_cast<int>(x)) : std::to_string(x)) +
+              "<Enter>";
     }
   return keys + "<PgDn>";
 }
@@ -164,7 +172,9 @@ TEST(SchnittVonZweiGeraden, TheMessagesOfLinesThatDoNotMeet) {
       {"g without direction", {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}}, "Gerade g unbestimmt"},
       {"h without direction", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}, "Gerade h unbestimmt"},
       {"parallel", {{0, 0, 0}, {1, 1, 1}, {0, 1, 0}, {2, 2, 2}}, "Die Geraden sind parallel"},
-      {"anti-parallel", {{0, 0, 0}, {1, 1, 1}, {0, 1, 0}, {-2, -2, -2}}, "Die Geraden sind parallel"},
+      {"anti-parallel",
+       {{0, 0, 0}, {1, 1, 1}, {0, 1, 0}, {-2, -2, -2}},
+       "Die Geraden sind parallel"},
       {"skew", {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, "Die Geraden sind windschief"},
   };
   for (const Case& c : cases) {
@@ -182,7 +192,9 @@ TEST(SchnittVonZweiGeraden, ParallelProjectionOfTheChosenCoordinatesEndsInTheErr
 }
 
 // The two planes typed into the mask: a, b, c, d of each.
-std::string planes(std::initializer_list<const char*> coefficients) { return typed(coefficients) + "<PgDn>"; }
+std::string planes(std::initializer_list<const char*> coefficients) {
+  return typed(coefficients) + "<PgDn>";
+}
 
 TEST(SchnittVonZweiEbenen, AxisPlanesAndFractions) {
   const Screen s = run_program(kEbenen + planes({"1", "0", "0", "1", "0", "1", "0", "2"}));
@@ -227,7 +239,8 @@ TEST(SchnittVonZweiKugeln, TheCircleOfTwoEqualSpheres) {
 }
 
 TEST(SchnittVonZweiKugeln, LargerFirstTouchingAllowedApartRefused) {
-  const Screen larger = run_program(kKugeln + typed({"3", "0", "0", "1", "0", "0", "0", "2"}) + "<PgDn>");
+  const Screen larger =
+      run_program(kKugeln + typed({"3", "0", "0", "1", "0", "0", "0", "2"}) + "<PgDn>");
   EXPECT_EQ(left(larger, 3), "k1 : M(0/0/0),  r = 2");
   EXPECT_EQ(left(larger, 5), "k2 : M(3/0/0),  r = 1");
   EXPECT_EQ(left(larger, 10), "M(2/0/0),  r =0");
@@ -239,7 +252,8 @@ TEST(SchnittVonZweiKugeln, LargerFirstTouchingAllowedApartRefused) {
 }
 
 TEST(SchnittVonEbeneUndKugel, TouchingAndMissing) {
-  const Screen s = run_program(kEbeneKugel + typed({"0", "0", "1", "0", "0", "0", "1", "1"}) + "<PgDn>");
+  const Screen s =
+      run_program(kEbeneKugel + typed({"0", "0", "1", "0", "0", "0", "1", "1"}) + "<PgDn>");
   EXPECT_EQ(left(s, 1), "Gegeben sind die Ebene");
   EXPECT_EQ(left(s, 3), "E : z = 0");
   EXPECT_EQ(left(s, 5), "und die Kugel");
@@ -247,25 +261,33 @@ TEST(SchnittVonEbeneUndKugel, TouchingAndMissing) {
   EXPECT_EQ(left(s, 9), "    │      │1│ │");
   EXPECT_EQ(left(s, 13), "Schnittkreis von K und E :");
   EXPECT_EQ(left(s, 15), "M(0/0/0), r=0");
-  const Screen cut = run_program(kEbeneKugel + typed({"0", "0", "1", "0", "0", "0", "3", "5"}) + "<PgDn>");
+  const Screen cut =
+      run_program(kEbeneKugel + typed({"0", "0", "1", "0", "0", "0", "3", "5"}) + "<PgDn>");
   EXPECT_EQ(left(cut, 15), "M(0/0/0), r=4");
-  const Screen apart = run_program(kEbeneKugel + typed({"1", "1", "1", "10", "0", "0", "0", "1"}) + "<PgDn>");
+  const Screen apart =
+      run_program(kEbeneKugel + typed({"1", "1", "1", "10", "0", "0", "0", "1"}) + "<PgDn>");
   EXPECT_TRUE(shows(apart, "Ebene und Kugel schneiden sich nicht"));
 }
 
 TEST(SpaceParagraphs, InputsAreKeptFromOneVisitToTheNext) {
   // Two spheres typed, the result left with ESC, the item opened again.
-  const Screen s = run_program(kKugeln + typed({"0", "0", "0", "2", "2", "0", "0", "2"}) + "<PgDn><Esc><Enter>");
-  EXPECT_EQ(trimmed(s.text(7, 6, 70)), "1. Kugel:  M (          0/         0/         0)   r =         2");
-  EXPECT_EQ(trimmed(s.text(9, 6, 70)), "2. Kugel:  M (          2/         0/         0)   r =         2");
+  const Screen s =
+      run_program(kKugeln + typed({"0", "0", "0", "2", "2", "0", "0", "2"}) + "<PgDn><Esc><Enter>");
+  EXPECT_EQ(trimmed(s.text(7, 6, 70)),
+            "1. Kugel:  M (          0/         0/         0)   r =         2");
+  EXPECT_EQ(trimmed(s.text(9, 6, 70)),
+            "2. Kugel:  M (          2/         0/         0)   r =         2");
   // The lines' vectors likewise, after a refused pair (the menu keeps the item open).
-  const Screen g = run_program(kGeraden + lines({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}) + "<Enter><Esc><Enter>");
-  EXPECT_EQ(trimmed(g.text(9, 6, 70)), "g: x = │        0│ + r∙│        0│, h: x = │        0│ + s∙│        1│");
+  const Screen g = run_program(kGeraden + lines({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}) +
+                               "<Enter><Esc><Enter>");
+  EXPECT_EQ(trimmed(g.text(9, 6, 70)),
+            "g: x = │        0│ + r∙│        0│, h: x = │        0│ + s∙│        1│");
 }
 
 TEST(SpaceParagraphs, PlaneWithoutNormalKeepsTheMaskOpen) {
   // a = b = c = 0: the mask simply runs again, no page and no message.
-  const Screen s = run_program(kEbeneKugel + typed({"0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>");
+  const Screen s =
+      run_program(kEbeneKugel + typed({"0", "0", "0", "1", "0", "0", "0", "1"}) + "<PgDn>");
   EXPECT_TRUE(shows(s, "Das Programm bestimmt den Schnittkreis einer Ebene mit einer Kugel."));
   EXPECT_FALSE(shows(s, "Schnittkreis von K und E"));
 }

@@ -46,6 +46,7 @@ runtime::NumArray points_array(const std::vector<Vec3>& p) {
 }
 
 TEST(PlaneThroughPoints, ExamplesFromTheUnitPointsToAPlaneParallelToAnAxis) {
+  // clang-format off
   struct Case {
     const char* what;
     std::vector<Vec3> points;
@@ -53,10 +54,12 @@ TEST(PlaneThroughPoints, ExamplesFromTheUnitPointsToAPlaneParallelToAnAxis) {
     double d, distance;
   } cases[] = {
       {"unit points", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {1, 1, 1}, 1, 1 / std::sqrt(3.0)},
-      {"half points", {{0.5, 0, 0}, {0, 0.5, 0}, {0, 0, 0.5}}, {1, 1, 1}, 0.5, 0.5 / std::sqrt(3.0)},
+      {"half points", {{0.5, 0, 0}, {0, 0.5, 0}, {0, 0, 0.5}}, {1, 1, 1}, 0.5,
+       0.5 / std::sqrt(3.0)},
       {"through the origin", {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}}, {0, 1, -1}, 0, 0},
       {"z = 1", {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, {0, 0, 1}, 1, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const geo2::detail::PlaneThroughPoints p = geo2::detail::plane_through(points_array(c.points));
     EXPECT_FALSE(p.collinear) << c.what;
@@ -64,7 +67,8 @@ TEST(PlaneThroughPoints, ExamplesFromTheUnitPointsToAPlaneParallelToAnAxis) {
     EXPECT_EQ(p.e.d, c.d) << c.what;
     EXPECT_NEAR(p.distance, c.distance, 1e-15) << c.what;
   }
-  EXPECT_TRUE(geo2::detail::plane_through(points_array({{1, 1, 1}, {2, 2, 2}, {-3, -3, -3}})).collinear);
+  EXPECT_TRUE(
+      geo2::detail::plane_through(points_array({{1, 1, 1}, {2, 2, 2}, {-3, -3, -3}})).collinear);
 }
 
 TEST(PlaneThroughPointsDifferential, WholeNormalAndDistanceAgainstFractions) {
@@ -87,13 +91,17 @@ TEST(PlaneThroughPointsDifferential, WholeNormalAndDistanceAgainstFractions) {
     const Q3 c = cross(n, exact);
     ASSERT_TRUE(c[0] == 0 && c[1] == 0 && c[2] == 0) << trial;
     for (int i = 0; i < 3; ++i) ASSERT_EQ(dot(n, q[i]), mpq_class(e.e.d)) << trial;
-    const long double distance = std::fabs(static_cast<long double>(e.e.d)) / std::sqrt(static_cast<long double>(dot(n, n).get_d()));
-    ASSERT_NEAR(e.distance, static_cast<double>(distance), 1e-12 * (1 + static_cast<double>(distance))) << trial;
+    const long double distance = std::fabs(static_cast<long double>(e.e.d)) /
+                                 std::sqrt(static_cast<long double>(dot(n, n).get_d()));
+    ASSERT_NEAR(e.distance, static_cast<double>(distance),
+                1e-12 * (1 + static_cast<double>(distance)))
+        << trial;
   }
 }
 
 TEST(SphereThroughPoints, UnitSphereAndPointsInOnePlane) {
-  const auto s = geo2::detail::sphere_through(points_array({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+  const auto s =
+      geo2::detail::sphere_through(points_array({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
   ASSERT_FALSE(s.coplanar);
   EXPECT_EQ(s.m, (Vec3{0, 0, 0}));
   EXPECT_EQ(s.r2, 1);
@@ -104,9 +112,11 @@ TEST(SphereThroughPoints, UnitSphereAndPointsInOnePlane) {
       {"three collinear", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {5, -1, 3}}},
       {"four in a plane", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, -1}}},
       // Decimals whose differences are not the typed decimals in doubles.
-      {"four in a plane, decimals", {{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}, {0.1, 0.3, 0.7}}},
+      {"four in a plane, decimals",
+       {{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}, {0.1, 0.3, 0.7}}},
   };
-  for (const Case& c : refused) EXPECT_TRUE(geo2::detail::sphere_through(points_array(c.points)).coplanar) << c.what;
+  for (const Case& c : refused)
+    EXPECT_TRUE(geo2::detail::sphere_through(points_array(c.points)).coplanar) << c.what;
 }
 
 TEST(SphereThroughPointsDifferential, CentreAndRadiusAgainstFractions) {
@@ -148,6 +158,7 @@ TEST(SphereThroughPointsDifferential, CentreAndRadiusAgainstFractions) {
 }
 
 TEST(MeetLines, EveryCaseOfTwoLines) {
+  // clang-format off
   struct Case {
     const char* what;
     Vec3 p, u, q, v;
@@ -158,11 +169,14 @@ TEST(MeetLines, EveryCaseOfTwoLines) {
       {"parallel", {0, 0, 0}, {1, 1, 1}, {0, 1, 0}, {2, 2, 2}, LineCase::parallel},
       {"anti-parallel", {0, 0, 0}, {1, 1, 1}, {0, 1, 0}, {-2, -2, -2}, LineCase::parallel},
       {"identical", {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {3, 3, 3}, LineCase::parallel},
-      {"parallel decimals", {0, 0, 0}, {0.1, 0.1, 0.3}, {0, 1, 0}, {0.2, 0.2, 0.6}, LineCase::parallel},
+      {"parallel decimals", {0, 0, 0}, {0.1, 0.1, 0.3}, {0, 1, 0}, {0.2, 0.2, 0.6},
+       LineCase::parallel},
       {"skew", {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}, LineCase::skew},
       {"meeting in the origin", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}, LineCase::meet},
   };
-  for (const Case& c : cases) EXPECT_EQ(geo2::detail::meet_lines(c.p, c.u, c.q, c.v).kind, c.kind) << c.what;
+  // clang-format on
+  for (const Case& c : cases)
+    EXPECT_EQ(geo2::detail::meet_lines(c.p, c.u, c.q, c.v).kind, c.kind) << c.what;
 
   const auto m = geo2::detail::meet_lines({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0});
   EXPECT_EQ(m.point, (Vec3{0, 0, 0}));
@@ -172,7 +186,8 @@ TEST(MeetLines, EveryCaseOfTwoLines) {
   EXPECT_EQ(m.distance_g, 0);
   EXPECT_EQ(m.distance_h, 0);
   // Obtuse angles stay obtuse.
-  EXPECT_NEAR(geo2::detail::meet_lines({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-1, 1, 0}).angle, 135, 1e-12);
+  EXPECT_NEAR(geo2::detail::meet_lines({0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-1, 1, 0}).angle, 135,
+              1e-12);
 }
 
 TEST(MeetLines, TheCoordinatePairFollowsTheZeroComponentsAndAZeroDeterminantRaises) {
@@ -182,7 +197,9 @@ TEST(MeetLines, TheCoordinatePairFollowsTheZeroComponentsAndAZeroDeterminantRais
   const auto xz = geo2::detail::meet_lines({0, 3, 0}, {1, 0, 1}, {2, 3, 0}, {0, 0, 1});
   EXPECT_EQ(xz.point, (Vec3{2, 3, 2}));
   // They meet in the origin, but x and y show both directions as (1, 1).
-  EXPECT_EQ(error_of([] { geo2::detail::meet_lines({0, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 1}); }),
+  EXPECT_EQ(error_of([] {
+              geo2::detail::meet_lines({0, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 1});
+            }),
             runtime::kDivisionByZero);
 }
 
@@ -215,8 +232,10 @@ TEST(MeetLinesDifferential, RandomMeetingLinesAgainstFractions) {
     ASSERT_EQ(m.s, t) << trial;
     // The distance of g from the origin: |P x u| / |u| in long double.
     const Q3 pu = cross(q3(p), q3(u));
-    const long double dg = std::sqrt(static_cast<long double>(dot(pu, pu).get_d()) / dot(q3(u), q3(u)).get_d());
-    ASSERT_NEAR(m.distance_g, static_cast<double>(dg), 1e-9 * (1 + static_cast<double>(dg))) << trial;
+    const long double dg =
+        std::sqrt(static_cast<long double>(dot(pu, pu).get_d()) / dot(q3(u), q3(u)).get_d());
+    ASSERT_NEAR(m.distance_g, static_cast<double>(dg), 1e-9 * (1 + static_cast<double>(dg)))
+        << trial;
   }
   EXPECT_GT(met, 1000);
   // Skew lines from random whole numbers: exactly when the triple product is not 0.
@@ -250,7 +269,10 @@ TEST(MeetPlanes, AxisPlanesFractionsAndParallelPlanes) {
                            std::array<std::array<double, 4>, 2>{{{1, 1, 1, 1}, {-3, -3, -3, -3}}},
                            std::array<std::array<double, 4>, 2>{{{0, 0, 0, 1}, {1, 0, 0, 0}}}})
     EXPECT_TRUE(geo2::detail::meet_planes(pair[0], pair[1]).parallel);
-  EXPECT_EQ(error_of([] { geo2::detail::meet_planes({1e10, 0, 0, 1}, {0, 1, 0, 0}); }), runtime::kOverflow);
+  EXPECT_EQ(error_of([] {
+              geo2::detail::meet_planes({1e10, 0, 0, 1}, {0, 1, 0, 0});
+            }),
+            runtime::kOverflow);
 }
 
 TEST(MeetPlanesDifferential, SupportPointOnBothPlanesExactly) {
@@ -291,8 +313,10 @@ TEST(MeetPlanesDifferential, SupportPointOnBothPlanesExactly) {
     }
     // The distance of the line from the origin, |S x n| / |n|.
     const Q3 sn = cross(s, n);
-    const long double dist = std::sqrt(static_cast<long double>(mpq_class(dot(sn, sn) / dot(n, n)).get_d()));
-    ASSERT_NEAR(m.distance, static_cast<double>(dist), 1e-9 * (1 + static_cast<double>(dist))) << trial;
+    const long double dist =
+        std::sqrt(static_cast<long double>(mpq_class(dot(sn, sn) / dot(n, n)).get_d()));
+    ASSERT_NEAR(m.distance, static_cast<double>(dist), 1e-9 * (1 + static_cast<double>(dist)))
+        << trial;
   }
 }
 
@@ -342,14 +366,17 @@ TEST(MeetSpheresDifferential, TheCircleLiesOnBothSpheres) {
     const long double dist = std::sqrt(std::pow(static_cast<long double>(k1[0]) - k2[0], 2) +
                                        std::pow(static_cast<long double>(k1[1]) - k2[1], 2) +
                                        std::pow(static_cast<long double>(k1[2]) - k2[2], 2));
-    const long double lo = std::fabs(static_cast<long double>(k1[3]) - k2[3]), hi = static_cast<long double>(k1[3]) + k2[3];
-    if (std::fabs(dist - lo) < 1e-9 || std::fabs(dist - hi) < 1e-9) continue;  // touching: rounding decides
+    const long double lo = std::fabs(static_cast<long double>(k1[3]) - k2[3]),
+                      hi = static_cast<long double>(k1[3]) + k2[3];
+    if (std::fabs(dist - lo) < 1e-9 || std::fabs(dist - hi) < 1e-9)
+      continue;  // touching: rounding decides
     ASSERT_EQ(m.meet, dist > 0 && lo <= dist && dist <= hi) << trial;
     if (!m.meet) continue;
     ++met;
     // A point of the circle: the centre plus the radius along a direction perpendicular
     // to the line of centres; it lies on both spheres.
-    const long double a[3] = {static_cast<long double>(k2[0]) - k1[0], static_cast<long double>(k2[1]) - k1[1],
+    const long double a[3] = {static_cast<long double>(k2[0]) - k1[0],
+                              static_cast<long double>(k2[1]) - k1[1],
                               static_cast<long double>(k2[2]) - k1[2]};
     long double perp[3] = {a[1], -a[0], 0};
     if (perp[0] == 0 && perp[1] == 0) perp[0] = 1, perp[1] = 0, perp[2] = 0;
@@ -363,7 +390,9 @@ TEST(MeetSpheresDifferential, TheCircleLiesOnBothSpheres) {
     ASSERT_NEAR(static_cast<double>(std::sqrt(on1)), k1[3], 1e-9) << trial;
     ASSERT_NEAR(static_cast<double>(std::sqrt(on2)), k2[3], 1e-9) << trial;
     // The plane holds the centre.
-    ASSERT_NEAR(m.level, m.normal[0] * m.centre[0] + m.normal[1] * m.centre[1] + m.normal[2] * m.centre[2], 1e-9);
+    ASSERT_NEAR(m.level,
+                m.normal[0] * m.centre[0] + m.normal[1] * m.centre[1] + m.normal[2] * m.centre[2],
+                1e-9);
   }
   EXPECT_GT(met, 200);
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "graflib/graflib.hpp"
-#include "support/reference_image.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/machine.hpp"
 #include "runtime/array.hpp"
+#include "support/reference_image.hpp"
 
 namespace {
 
@@ -152,7 +152,8 @@ TEST_F(Polyfill, PolygonsReachingFarOutsideTheWindowAreHatchedWhereTheyShow) {
     std::vector<std::pair<double, double>> vertices;
   } cases[] = {
       {"a vertex far above", {{100, 50}, {300, 50}, {300, 1e20}, {100, 1e20}}},
-      {"a vertex beyond every whole number of pixels", {{100, 50}, {300, 50}, {300, 1e300}, {100, 1e300}}},
+      {"a vertex beyond every whole number of pixels",
+       {{100, 50}, {300, 50}, {300, 1e300}, {100, 1e300}}},
   };
   for (const Case& c : cases) {
     SetUp();

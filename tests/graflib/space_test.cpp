@@ -50,7 +50,8 @@ TEST(Schraegbild, UnitVectorsAndALinearCombination) {
   struct Case {
     double x, y, z, px, py;
   } cases[] = {
-      {1, 0, 0, -0.36, -0.53}, {0, 1, 0, 1, 0}, {0, 0, 1, 0, 1}, {0, 0, 0, 0, 0}, {2, -3, 5, -3.72, 3.94},
+      {1, 0, 0, -0.36, -0.53}, {0, 1, 0, 1, 0},         {0, 0, 1, 0, 1},
+      {0, 0, 0, 0, 0},         {2, -3, 5, -3.72, 3.94},
   };
   for (const Case& c : cases) {
     const graflib::ObliquePoint p = graflib::schraegbild(c.x, c.y, c.z);
@@ -60,6 +61,7 @@ TEST(Schraegbild, UnitVectorsAndALinearCombination) {
 }
 
 TEST(Gerade3d, DrawsTheSegmentBetweenTheFacesItCrosses) {
+  // clang-format off
   struct Case {
     const char* what;
     double p[3], d[3], w;
@@ -67,12 +69,15 @@ TEST(Gerade3d, DrawsTheSegmentBetweenTheFacesItCrosses) {
   } cases[] = {
       {"x axis through the origin", {0, 0, 0}, {1, 0, 0}, 10, {10, 0, 0}, {-10, 0, 0}},
       // (10 - 0.3) / 0.3 · 0.3 + 0.3 is a hair above 10 in doubles: the end must stay.
-      {"x axis, the end rounded beyond the face", {0.3, 0, 0}, {0.3, 0, 0}, 10, {10, 0, 0}, {-10, 0, 0}},
+      {"x axis, the end rounded beyond the face", {0.3, 0, 0}, {0.3, 0, 0}, 10, {10, 0, 0},
+       {-10, 0, 0}},
       {"a body diagonal", {1, 1, 1}, {2, 2, 2}, 5, {5, 5, 5}, {-5, -5, -5}},
       {"oblique, leaving through x and y faces", {0, 0, 0}, {2, 1, 0}, 4, {4, 2, 0}, {-4, -2, 0}},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    const auto line = drawn(c.w, [&] { graflib::gerade3d(c.p[0], c.p[1], c.p[2], c.d[0], c.d[1], c.d[2], c.w, 1); });
+    const auto line = drawn(
+        c.w, [&] { graflib::gerade3d(c.p[0], c.p[1], c.p[2], c.d[0], c.d[1], c.d[2], c.w, 1); });
     EXPECT_EQ(graflib::cutflag(), 1) << c.what;
     const auto segment = drawn(c.w, [&] {
       graflib::line3d(c.from[0], c.from[1], c.from[2], c.to[0], c.to[1], c.to[2], 1);
@@ -149,7 +154,8 @@ TEST(Grid3d, ScaleLineWindowAndCube) {
   std::string first_row;
   video().set_cursor(1, 1);
   const int row = video().cursor_screen_row(), col = video().cursor_screen_col();
-  for (int k = 11; k < 11 + 21; ++k) first_row += static_cast<char>(video().text().at(row, col + k).ch);
+  for (int k = 11; k < 11 + 21; ++k)
+    first_row += static_cast<char>(video().text().at(row, col + k).ch);
   EXPECT_EQ(first_row, "1 Skalenstrich = 2 LE");
   // Axes with ticks, the visible edges dashed and the hidden ones dotted.
   EXPECT_TRUE(lit_near(-10, 0, 0));

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "graflib/graflib.hpp"
-#include "support/reference_image.hpp"
 #include "grid/grid.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/machine.hpp"
 #include "runtime/error.hpp"
+#include "support/reference_image.hpp"
 
 namespace {
 
@@ -175,6 +175,7 @@ TEST(GridFrame, LabelsThatDoNotFitAreCoarsenedOnce) {
 }
 
 TEST(GridFrame, LayoutErrorsLeaveTheUserWindowWithTheCallersCoordinates) {
+  // clang-format off
   struct Case {
     const char* what;
     platform::Region window;
@@ -182,8 +183,10 @@ TEST(GridFrame, LayoutErrorsLeaveTheUserWindowWithTheCallersCoordinates) {
     int number;
     const char* text;
   } cases[] = {
-      {"too low", {0, 1, 0, 0.05}, -10, 10, -10, 10, grid::kNoRoomVMarks, "Need more room for v-marks."},
-      {"too narrow", {0, 0.12, 0, 1}, -10, 10, -10, 10, grid::kNoRoomHMarks, "Need more room for h-marks."},
+      {"too low", {0, 1, 0, 0.05}, -10, 10, -10, 10, grid::kNoRoomVMarks,
+       "Need more room for v-marks."},
+      {"too narrow", {0, 0.12, 0, 1}, -10, 10, -10, 10, grid::kNoRoomHMarks,
+       "Need more room for h-marks."},
       {"v-labels alike",
        {0.0625, 0.975, 0.1, 0.88},
        -10,
@@ -201,6 +204,7 @@ TEST(GridFrame, LayoutErrorsLeaveTheUserWindowWithTheCallersCoordinates) {
        grid::kHMarksAlike,
        "Horizontal marks aren't wide enough."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     start(platform::Adapter::ega);
     iolib::openwindow3(c.window.left, c.window.right, c.window.bottom, c.window.top);

@@ -186,7 +186,8 @@ class Operands {
   }
   std::string digits(int count, const std::string& alphabet) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += alphabet[static_cast<std::size_t>(pick(static_cast<int>(alphabet.size())))];
+    for (int i = 0; i < count; ++i)
+      s += alphabet[static_cast<std::size_t>(pick(static_cast<int>(alphabet.size())))];
     return s;
   }
   std::mt19937_64 rng_;
@@ -212,7 +213,8 @@ TEST_P(HugeReference, ArithmeticAgreesDigitForDigit) {
   Operands gen(static_cast<std::uint64_t>(GetParam().places));
   for (int i = 0; i < GetParam().cases; ++i) {
     const bool fractions = i % 2 == 1;
-    const std::string ta = gen.text(2000, fractions), tb = gen.text(i % 3 == 0 ? 30 : 2000, fractions);
+    const std::string ta = gen.text(2000, fractions),
+                      tb = gen.text(i % 3 == 0 ? 30 : 2000, fractions);
     const std::string a = in_s(ta), b = in_s(tb);
     const Dec da = from_text(ta), db = from_text(tb);
     SCOPED_TRACE("a = " + ta + "\nb = " + tb);
@@ -220,8 +222,8 @@ TEST_P(HugeReference, ArithmeticAgreesDigitForDigit) {
     EXPECT_EQ(out_s(dif_s(a, b)), text(ref_sum(da, ref_neg(db), F)));
     EXPECT_EQ(out_s(prod_s(a, b)), text(ref_prod(da, db, F)));
     EXPECT_EQ(out_s(int_s(a)), text(ref_int(da)));
-    const auto n = static_cast<unsigned long>(
-        std::uniform_int_distribution<std::uint64_t>(1, i % 4 == 0 ? 1ULL << 50 : 999999)(gen.rng()));
+    const auto n = static_cast<unsigned long>(std::uniform_int_distribution<std::uint64_t>(
+        1, i % 4 == 0 ? 1ULL << 50 : 999999)(gen.rng()));
     EXPECT_EQ(out_s(prod2_s(a, static_cast<double>(n))), text(tailzero(Dec{da.n * n, da.f})));
     EXPECT_EQ(out_s(quot2_s(a, static_cast<double>(n))), text(ref_quot2(da, n, F)));
     if (db.n != 0) {
@@ -245,7 +247,8 @@ TEST(HugeLongProducts, AgreeWithGmp) {
     while (s.size() < n) s += static_cast<char>('0' + gen.pick(10));
     return s;
   };
-  const std::pair<std::size_t, std::size_t> sizes[] = {{400, 400}, {3000, 30000}, {50000, 50001}, {12000, 9000}};
+  const std::pair<std::size_t, std::size_t> sizes[] = {
+      {400, 400}, {3000, 30000}, {50000, 50001}, {12000, 9000}};
   for (const auto& [na, nb] : sizes) {
     const std::string a = digits(na), b = digits(nb);
     const mpz_class expected = mpz_class(a, 10) * mpz_class(b, 10);
@@ -276,8 +279,9 @@ void expect_close(const std::string& result, const std::string& argument, MpfrFu
   mpfr_clears(v, scale, static_cast<mpfr_ptr>(nullptr));
   ASSERT_LE(y.f, places) << argument;
   const mpz_class ours = limbs_up(y.n, places - y.f);
-  EXPECT_LE(abs(ours - expected), 1) << "argument " << argument << "\nours     " << text(Dec{ours, places})
-                                     << "\nexpected " << text(Dec{expected, places});
+  EXPECT_LE(abs(ours - expected), 1)
+      << "argument " << argument << "\nours     " << text(Dec{ours, places}) << "\nexpected "
+      << text(Dec{expected, places});
 }
 
 TEST_P(HugeReference, FunctionsWithinAUnitOfTheLastPlace) {
@@ -293,7 +297,8 @@ TEST_P(HugeReference, FunctionsWithinAUnitOfTheLastPlace) {
     expect_close(atn_s(in_s(any)), any, mpfr_atan, F);
     const std::string power = gen.text(1, true);
     expect_close(exp_s(in_s(power)), power, mpfr_exp, F);
-    const std::string small = "0." + std::string(static_cast<std::size_t>(gen.pick(20)), '0') + gen.text(30, false, false) + "1";
+    const std::string small = "0." + std::string(static_cast<std::size_t>(gen.pick(20)), '0') +
+                              gen.text(30, false, false) + "1";
     expect_close(exp_s(in_s(small)), small, mpfr_exp, F);
     const std::string positive = gen.text(40, true, false);
     if (iszero(in_s(positive)) == 0) expect_close(log_s(in_s(positive)), positive, mpfr_log, F);
@@ -301,7 +306,8 @@ TEST_P(HugeReference, FunctionsWithinAUnitOfTheLastPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, HugeReference, ::testing::Values(Precision{30, 1000}, Precision{60, 600}),
+INSTANTIATE_TEST_SUITE_P(Places, HugeReference,
+                         ::testing::Values(Precision{30, 1000}, Precision{60, 600}),
                          [](const auto& p) { return std::to_string(p.param.places); });
 
 class HugeFunctions : public ::testing::Test {
@@ -312,9 +318,9 @@ class HugeFunctions : public ::testing::Test {
 TEST_F(HugeFunctions, EdgeCases) {
   const std::string half = in_s("0.5");
   EXPECT_EQ(isequal(sin_s(quot2_s(pi_s(), 6)), half), 1);
-  expect_close(sin_s(quot2_s(pi_s(), 6)), "0.5", [](mpfr_ptr r, mpfr_srcptr, mpfr_rnd_t) {
-    return mpfr_set_d(r, 0.5, MPFR_RNDN);
-  }, 5);
+  expect_close(
+      sin_s(quot2_s(pi_s(), 6)), "0.5",
+      [](mpfr_ptr r, mpfr_srcptr, mpfr_rnd_t) { return mpfr_set_d(r, 0.5, MPFR_RNDN); }, 5);
   EXPECT_EQ(out_s(cos_s(zero_s())), "1");
   const std::string x = in_s("2.345");
   EXPECT_EQ(sin_s(neg_s(x)), neg_s(sin_s(x)));

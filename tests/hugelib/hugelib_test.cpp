@@ -68,13 +68,16 @@ TEST_F(Huge, InAndOut) {
 }
 
 TEST_F(Huge, InRejectsNonNumbers) {
-  for (const char* text : {"", ".", "-", "-.", "1e5", "+5", "1.2.3", " 1", "1 ", "--1", "1,5", "0x10", "5-"}) {
-    EXPECT_EQ(error_of([&] { in_s(text); }), std::make_pair(100, std::string("String is not a number")))
+  for (const char* text :
+       {"", ".", "-", "-.", "1e5", "+5", "1.2.3", " 1", "1 ", "--1", "1,5", "0x10", "5-"}) {
+    EXPECT_EQ(error_of([&] { in_s(text); }),
+              std::make_pair(100, std::string("String is not a number")))
         << '"' << text << '"';
   }
 }
 
 TEST_F(Huge, IllegalStringForms) {
+  // clang-format off
   const std::string bad[] = {
       "",                                    // no head
       bytes({0, 0, 0}),                      // no integer limb
@@ -82,6 +85,7 @@ TEST_F(Huge, IllegalStringForms) {
       bytes({0, 0, 1, 0, 0, 1}),             // one fractional limb, no integer limb
       bytes({0, 0, 0, 0x0F, 0x42, 0x40}),    // limb 1000000
   };
+  // clang-format on
   for (const std::string& s : bad) {
     EXPECT_EQ(error_of([&] { out_s(s); }).first, 200);
     EXPECT_EQ(error_of([&] { sum_s(s, one_s()); }).first, 200);
@@ -144,6 +148,7 @@ TEST_F(Huge, Quotients) {
 }
 
 TEST_F(Huge, ModuloHasTheSignOfTheDivisor) {
+  // clang-format off
   const struct {
     const char *a, *b, *r;
   } cases[] = {
@@ -152,6 +157,7 @@ TEST_F(Huge, ModuloHasTheSignOfTheDivisor) {
       {"-0.5", "0.3", "0.100000"},                {"0", "5", "0"},
       {"1000000000000000000001", "1000000", "1"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(txt(mod_s(N(c.a), N(c.b))), c.r) << c.a << " mod " << c.b;
   EXPECT_EQ(error_of([] { mod_s(one_s(), zero_s()); }).first, 3001);
 }
@@ -161,7 +167,8 @@ TEST_F(Huge, Powers) {
   EXPECT_EQ(txt(pwr_s(N("-2"), N("2.0"))), "4");
   EXPECT_EQ(txt(pwr_s(N("-2"), N("3"))), "-8");
   EXPECT_EQ(txt(pwr_s(N("0"), N("5"))), "0");
-  for (const char* x : {"0", "-3.5", "12345678901234567890"}) EXPECT_EQ(txt(pwr_s(N(x), N("0.000"))), "1");
+  for (const char* x : {"0", "-3.5", "12345678901234567890"})
+    EXPECT_EQ(txt(pwr_s(N(x), N("0.000"))), "1");
   EXPECT_EQ(error_of([] { pwr_s(N("-8"), quot_s(N("1"), N("3"))); }),
             std::make_pair(260, std::string("Negative number to non-integer power")));
   EXPECT_EQ(error_of([] { pwr_s(N("0"), N("-1")); }).first, 3001);
@@ -173,10 +180,12 @@ TEST_F(Huge, Powers) {
 }
 
 TEST_F(Huge, IntegerPart) {
+  // clang-format off
   const struct {
     const char *a, *r;
   } cases[] = {{"-2.5", "-3"}, {"2.5", "2"}, {"-3", "-3"}, {"-3.000000", "-3"}, {"0.7", "0"},
                {"-0.7", "-1"}, {"-999999.5", "-1000000"}, {"5.000", "5"}};
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(txt(int_s(N(c.a))), c.r) << c.a;
 }
 

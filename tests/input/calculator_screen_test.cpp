@@ -47,7 +47,8 @@ TEST_F(CalculatorScreen, EveryKindHasItsPanel) {
     EXPECT_EQ(s.text(4, 51, 25), "Bedienungshinweise mit F2") << c.kind;
     EXPECT_EQ(s.text(6, 6, 72), "│" + std::string(68, ' ') + "│ t") << c.kind;
     EXPECT_EQ(s.text(15, 75, 3), "║ x") << c.kind;
-    EXPECT_EQ(s.text(22, 6, 20), c.sign_key == std::string(" ± ") ? "║ ^ ║ ± ║  ║ ↑ ║ ↓ ║" : "║ ^ ║   ║  ║ ↑ ║ ↓ ║")
+    EXPECT_EQ(s.text(22, 6, 20),
+              c.sign_key == std::string(" ± ") ? "║ ^ ║ ± ║  ║ ↑ ║ ↓ ║" : "║ ^ ║   ║  ║ ↑ ║ ↓ ║")
         << c.kind;
   }
   const auto c = drawn("c");

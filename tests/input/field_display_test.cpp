@@ -18,11 +18,11 @@ namespace {
 
 using namespace platform::cp437::literals;
 using testing_support::differences;
+using testing_support::kInverse;
+using testing_support::kMarked;
+using testing_support::kNormal;
 using testing_support::snapshot;
 using testing_support::Snapshot;
-using testing_support::kNormal;
-using testing_support::kMarked;
-using testing_support::kInverse;
 
 class FieldDisplay : public testing_support::FreshMachine {
  protected:
@@ -46,7 +46,8 @@ TEST_F(FieldDisplay, ShowDrawsLeadFieldAndTrailInTheirClasses) {
     int field_from, field_to, field_attr;
   };
   const Case cases[] = {
-      {"Primzahlen von >###############", "17", "m", "Primzahlen von               17Z", 20, 35, kMarked},
+      {"Primzahlen von >###############", "17", "m", "Primzahlen von               17Z", 20, 35,
+       kMarked},
       {"ß =>########°   -->", "3.5", "i", "ß =      3.5°   -->Z", 8, 16, kInverse},
       {"│>########│", "-1", "normal", "│       -1│Z", 6, 14, kNormal},
       {"x=<#####", "ab", "i", "x=ab    Z", 7, 12, kInverse},
@@ -64,7 +65,8 @@ TEST_F(FieldDisplay, ShowDrawsLeadFieldAndTrailInTheirClasses) {
     EXPECT_EQ(cells(10, 5, n), drawn);
     EXPECT_EQ(cells(10, 4, 1), "Z");
     for (int col = 5; col < 5 + n - 1; ++col)
-      EXPECT_EQ(attr(10, col), col >= c.field_from && col <= c.field_to ? c.field_attr : kNormal) << col;
+      EXPECT_EQ(attr(10, col), col >= c.field_from && col <= c.field_to ? c.field_attr : kNormal)
+          << col;
   }
 }
 
@@ -91,7 +93,8 @@ int lit_bottom(int row, int col) {
   const platform::Video& v = platform::pc().video;
   const platform::Geometry g = v.geometry();
   int n = 0;
-  for (int x = (col - 1) * g.cell_w; x < col * g.cell_w; ++x) n += v.frame_pixel(x, row * g.cell_h - 1) != 0;
+  for (int x = (col - 1) * g.cell_w; x < col * g.cell_w; ++x)
+    n += v.frame_pixel(x, row * g.cell_h - 1) != 0;
   return n;
 }
 
@@ -108,7 +111,8 @@ TEST_F(FieldDisplay, InGraphicsTheFieldIsClearedThenInvertedUnderlinedOrPlain) {
     // Window row 3, column 5 is screen row 6, column 10; the field covers columns 16-21.
     const platform::Geometry g = video().geometry();
     const int cell = g.cell_w * g.cell_h;
-    EXPECT_EQ(cells(6, 10, 16), std::string(*cls == 'x' ? "Wert:       " : "Wert:     42") + "  cm");
+    EXPECT_EQ(cells(6, 10, 16),
+              std::string(*cls == 'x' ? "Wert:       " : "Wert:     42") + "  cm");
     EXPECT_LT(lit(6, 10), cell);  // the lead text printed opaquely, fg on bg
     switch (*cls) {
       case 'i':
@@ -128,7 +132,7 @@ TEST_F(FieldDisplay, InGraphicsTheFieldIsClearedThenInvertedUnderlinedOrPlain) {
         EXPECT_EQ(lit(6, 16), cell);  // the field's cells are left as they were
         EXPECT_EQ(lit(6, 21), cell);
     }
-    EXPECT_EQ(lit(6, 22), 0);  // the trailing blanks
+    EXPECT_EQ(lit(6, 22), 0);     // the trailing blanks
     EXPECT_EQ(lit(6, 26), cell);  // beyond the prompt
     EXPECT_EQ(iolib::askscr(), 1);
     EXPECT_EQ(video().coords().left, coords.left);
@@ -194,9 +198,12 @@ TEST_F(FieldDisplay, TheGlobalKeysActWhileTheMessageStands) {
     ASSERT_EQ(waits.size(), static_cast<std::size_t>(c.box_again + 1));
     const Snapshot& again = waits[static_cast<std::size_t>(c.box_again)];
     for (int row = 9; row <= 11; ++row)
-      for (int col = 20; col <= 37; ++col) EXPECT_EQ(again.at(row, col), waits[0].at(row, col)) << row << " " << col;
+      for (int col = 20; col <= 37; ++col)
+        EXPECT_EQ(again.at(row, col), waits[0].at(row, col)) << row << " " << col;
     const std::string left = differences(snapshot(video()), before);
-    EXPECT_EQ(left, std::string(c.script).starts_with("<F5>") ? "first cell at row 4, column 6; 1 cells and 0 pixels differ" : "");
+    EXPECT_EQ(left, std::string(c.script).starts_with("<F5>")
+                        ? "first cell at row 4, column 6; 1 cells and 0 pixels differ"
+                        : "");
   }
   // The help stood over the box.
   text_page("<F1>yx");

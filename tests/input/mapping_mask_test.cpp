@@ -17,9 +17,9 @@
 namespace {
 
 namespace key = platform::key;
-using testing_support::Snapshot;
-using testing_support::kMarked;
 using testing_support::kInverse;
+using testing_support::kMarked;
+using testing_support::Snapshot;
 
 class MappingMask : public testing_support::FreshMachine {
  protected:
@@ -30,7 +30,8 @@ class MappingMask : public testing_support::FreshMachine {
   // Lines of the given kinds, their parameters 0.
   static runtime::NumArray chain(const std::vector<int>& kinds) {
     runtime::NumArray p({1, static_cast<int>(kinds.size())}, {1, 7});
-    for (int i = 1; i <= static_cast<int>(kinds.size()); ++i) p(i, 1) = kinds[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= static_cast<int>(kinds.size()); ++i)
+      p(i, 1) = kinds[static_cast<std::size_t>(i - 1)];
     return p;
   }
 };
@@ -71,8 +72,9 @@ TEST_F(MappingMask, AKindLetterSetsTheKindAndGoesToField2) {
     const char* shows;  // from column 6
   };
   const Case cases[] = {
-      {"d", 4, "D: Drehung um   Z("}, {"D", 4, "D: Drehung um   Z("}, {"v", 1, "V: Verschiebung um"},
-      {"G", 2, "G: Spieglung an P("}, {"p", 3, "P: Spieglung an Z("}, {"z", 5, "Z: Streckung an Z("},
+      {"d", 4, "D: Drehung um   Z("}, {"D", 4, "D: Drehung um   Z("},
+      {"v", 1, "V: Verschiebung um"}, {"G", 2, "G: Spieglung an P("},
+      {"p", 3, "P: Spieglung an Z("}, {"z", 5, "Z: Streckung an Z("},
       {"S", 6, "S: Scherung an  P("},
   };
   for (const Case& c : cases) {
@@ -130,7 +132,8 @@ TEST_F(MappingMask, TheCursorPassesOverTheFieldsAKindDoesNotUse) {
     runtime::NumArray p = chain({3, 1, 6});
     EXPECT_EQ(input::getabb(4, p), key::pgup);
     for (int i = 1; i <= 3; ++i)
-      for (int k = 2; k <= 7; ++k) EXPECT_EQ(p(i, k), i == c.line && k == c.field ? 5 : 0) << i << "," << k;
+      for (int k = 2; k <= 7; ++k)
+        EXPECT_EQ(p(i, k), i == c.line && k == c.field ? 5 : 0) << i << "," << k;
     EXPECT_EQ(p(1, 1), 3);
     EXPECT_TRUE(driver().used_up());
   }

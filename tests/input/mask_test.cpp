@@ -24,10 +24,10 @@
 namespace {
 
 namespace key = platform::key;
-using testing_support::Snapshot;
-using testing_support::kNormal;
-using testing_support::kMarked;
 using testing_support::kInverse;
+using testing_support::kMarked;
+using testing_support::kNormal;
+using testing_support::Snapshot;
 
 class MaskTest : public testing_support::FreshMachine {
  protected:
@@ -82,7 +82,8 @@ TEST_F(MaskTest, TheKeysMoveBetweenTheFields) {
     input::Mask m = grid();
     EXPECT_EQ(input::matrix(m), key::pgdn);
     for (int i = 1; i <= 2; ++i)
-      for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.value(i, j), i == c.i && j == c.j ? 9 : 0) << i << "," << j;
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_EQ(m.value(i, j), i == c.i && j == c.j ? 9 : 0) << i << "," << j;
     EXPECT_TRUE(driver().used_up());
   }
 }
@@ -200,10 +201,10 @@ TEST_F(MaskTest, ArraysOfOtherShapesAreRefused) {
 // crash, and every value one its type allows, its text the value's.
 TEST_F(MaskTest, NothingTypedLeavesAValueItsTypeDoesNotAllow) {
   const std::vector<std::string> keys = {
-      "0",     "1",     "5",     "9",      "-",     ",",      ".",     "p",     "P",      "x",
-      "e",     "s",     "a",     "ä",      "#",     "<Space>", "<BS>", "<Del>", "<C-Y>",  "<C-X>",
-      "<Tab>", "<S-Tab>", "<Enter>", "<Up>", "<Down>", "<Left>", "<Right>", "<Home>", "<End>", "<Ins>",
-      "<F2>",  "<F3>",  "<F4>",  "<C-B>"};
+      "0",      "1",     "5",     "9",       "-",       ",",    ".",       "p",      "P",
+      "x",      "e",     "s",     "a",       "ä",       "#",    "<Space>", "<BS>",   "<Del>",
+      "<C-Y>",  "<C-X>", "<Tab>", "<S-Tab>", "<Enter>", "<Up>", "<Down>",  "<Left>", "<Right>",
+      "<Home>", "<End>", "<Ins>", "<F2>",    "<F3>",    "<F4>", "<C-B>"};
   std::mt19937 random(20240611);
   for (int run = 0; run < 4; ++run) {
     SCOPED_TRACE(run);
@@ -255,20 +256,24 @@ TEST_F(MaskTest, MasksAreReadFromDataLinesInTheirRecordOrders) {
     std::vector<Item> order;
     const Field* fields;
   };
+  // clang-format off
   const Case cases[] = {
       {{"4,4", "6,39", R"("Primzahlen von >###############","bis >###############")", R"("n","n")"},
        false, {Item::row, Item::column, Item::prompt, Item::type}, primes},
       {{"4,4,6,39,n,n", R"("Primzahlen von >###############","bis >###############")"},
        false, {Item::row, Item::column, Item::type, Item::prompt}, primes},
-      {{R"(7, 6, , "r", "Zeichenbereich in x-Richtung von >########")", R"(7,50,"1.5","r","bis >########")"},
+      {{R"(7, 6, , "r", "Zeichenbereich in x-Richtung von >########")",
+        R"(7,50,"1.5","r","bis >########")"},
        true, {Item::row, Item::column, Item::text, Item::type, Item::prompt}, range_with_text},
       {{R"(7,6,"r","Zeichenbereich in x-Richtung von >########",7,50,"r","bis >########")"},
        true, {Item::row, Item::column, Item::type, Item::prompt}, range},
-      {{R"(4,6,0,"","n","Primzahlen von >###############")", R"(4,39,0,"","n","bis >###############")"},
+      {{R"(4,6,0,"","n","Primzahlen von >###############")",
+        R"(4,39,0,"","n","bis >###############")"},
        true, {Item::row, Item::column, Item::value, Item::text, Item::type, Item::prompt}, primes},
       {{R"(4,6,"Primzahlen von >###############","n",4,39,"bis >###############","n")"},
        true, {Item::row, Item::column, Item::prompt, Item::type}, primes},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[0]);
     runtime::DataReader data(c.lines);
@@ -292,9 +297,11 @@ TEST_F(MaskTest, MasksAreReadFromDataLinesInTheirRecordOrders) {
 
 TEST_F(MaskTest, AMaskReadFromDataLinesRuns) {
   page("97<Tab>101<PgDn>");
-  runtime::DataReader data({"4,4", "6,39", R"("Primzahlen von >###############","bis >###############")", R"("n","n")"});
+  runtime::DataReader data(
+      {"4,4", "6,39", R"("Primzahlen von >###############","bis >###############")", R"("n","n")"});
   input::Mask m(1, 2);
-  input::read_arrays(data, m, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
+  input::read_arrays(
+      data, m, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
   EXPECT_EQ(input::matrix(m), key::pgdn);
   EXPECT_EQ(m.value(1, 1), 97);
   EXPECT_EQ(m.value(1, 2), 101);
@@ -327,7 +334,7 @@ TEST_F(MaskTest, AMaskRunsOnAGraphicsPage) {
   const platform::Geometry g = video().geometry();
   const Snapshot& first = driver().waits[0];
   EXPECT_EQ(lit(first, 6, 11), g.cell_w * g.cell_h);  // a blank of the edited field: inverse
-  EXPECT_EQ(lit(first, 6, 31), g.cell_w);              // of the marked one: underlined
+  EXPECT_EQ(lit(first, 6, 31), g.cell_w);             // of the marked one: underlined
   EXPECT_EQ(lit(first, 6, 31, true), g.cell_w);
   const Snapshot last = testing_support::snapshot(video());
   EXPECT_EQ(last.text(6, 10, 7), "w   2.5");

@@ -15,9 +15,9 @@
 namespace {
 
 namespace key = platform::key;
-using testing_support::Snapshot;
-using testing_support::kNormal;
 using testing_support::kInverse;
+using testing_support::kNormal;
+using testing_support::Snapshot;
 
 class ReadyMask : public testing_support::FreshMachine {
  protected:
@@ -55,6 +55,7 @@ TEST_F(ReadyMask, GetptsPutsPoints8OnInASecondColumnFromTheFirstRow) {
   page("1<Tab>2<Up>3<End><S-Tab>4<PgDn>");
   runtime::NumArray points({1, 10}, {1, 2});
   input::getpts(5, 10, points);
+  // clang-format off
   const struct {
     int row, col;
     const char* text;
@@ -65,6 +66,7 @@ TEST_F(ReadyMask, GetptsPutsPoints8OnInASecondColumnFromTheFirstRow) {
       {5, 46, "H (        0/        0)"},
       {9, 46, "J (        0/        0)"},
   };
+  // clang-format on
   for (const auto& p : places) EXPECT_EQ(first().text(p.row, p.col, 23), p.text) << p.text;
   EXPECT_EQ(first().text(11, 46, 3), "   ");
   EXPECT_EQ(points(1, 1), 1);

@@ -22,10 +22,10 @@
 namespace {
 
 namespace key = platform::key;
-using testing_support::Snapshot;
-using testing_support::kNormal;
-using testing_support::kMarked;
 using testing_support::kInverse;
+using testing_support::kMarked;
+using testing_support::kNormal;
+using testing_support::Snapshot;
 
 // The field of this prompt at row 10, column 5 covers columns 10-18.
 constexpr const char* kPrompt = "Wert >########";
@@ -65,12 +65,15 @@ struct NumberCase {
 };
 
 TEST_F(Entry, NumberFieldsTakeTheKeysOfTheirType) {
+  // clang-format off
   const NumberCase cases[] = {
       // The first digit replaces the value; the next ones append.
       {"getnat", input::getnat, "m", 15, "73<Enter>", 73, key::enter, {"15", "7", "73"}},
       {"getnat", input::getnat, "m", 0, "05<Enter>", 5, key::enter, {"0", "0", "5"}},
-      {"getnat", input::getnat, "m", 15, "<BS><BS><BS>4<Enter>", 4, key::enter, {"15", "1", "0", "0", "4"}},
-      {"getnat", input::getnat, "m", 12, "9<Del>3<C-Y><Enter>", 0, key::enter, {"12", "9", "0", "3", "0"}},
+      {"getnat", input::getnat, "m", 15, "<BS><BS><BS>4<Enter>", 4, key::enter,
+       {"15", "1", "0", "0", "4"}},
+      {"getnat", input::getnat, "m", 12, "9<Del>3<C-Y><Enter>", 0, key::enter,
+       {"12", "9", "0", "3", "0"}},
       {"getnat", input::getnat, "m", 4, "a-.,p1<F3><Ins>ä 2<Enter>", 12, key::enter, {}},
       {"getnat", input::getnat, "m", 0, "12345<Enter>", 123, key::enter, {}, "n >###"},
       {"getnat", input::getnat, "n-op", 4, "12+", 12, '+', {}},
@@ -94,13 +97,15 @@ TEST_F(Entry, NumberFieldsTakeTheKeysOfTheirType) {
       {"getreal", input::getreal, "m", -0.25, "-<Enter>", 0, key::enter, {"-0.25", "-0"}},
       {"getreal", input::getreal, "m", 7, ".<Enter>", 0, key::enter, {"7", "."}},
       {"getreal", input::getreal, "m", 7, "4.<Enter>", 4, key::enter, {}},
-      {"getreal", input::getreal, "m", 7, "-,5<Enter>", -0.5, key::enter, {"7", "-0", "-0.", "-0.5"}},
+      {"getreal", input::getreal, "m", 7, "-,5<Enter>", -0.5, key::enter,
+       {"7", "-0", "-0.", "-0.5"}},
       {"getreal", input::getreal, "m", 1, "s2<Enter>", 2, key::enter, {"1", "1", "2"}},
       {"getreal", input::getreal, "n-op", 2.5, "s", 2.5, 's', {}},
       {"getreal", input::getreal, "n-op", 0, "12e", 12, 'e', {}},
       {"getreal", input::getreal, "n-op", 0, "p+", 3.14159, '+', {}},
       {"getreal", input::getreal, "n-op", 0, "-", 0, '-', {}},
   };
+  // clang-format on
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.cls + " " + c.script);
     page(c.script);
@@ -117,10 +122,11 @@ TEST_F(Entry, NumberFieldsTakeTheKeysOfTheirType) {
 }
 
 TEST_F(Entry, NumberFieldsEndOnTheMovingKeys) {
-  const int moving[] = {key::enter, key::ctrl_x, key::f2,  key::tab,  key::shift_tab, key::home, key::up,
-                        key::pgup,  key::left,   key::right, key::end, key::down,      key::pgdn};
-  const std::string names[] = {"<Enter>", "<C-X>", "<F2>", "<Tab>", "<S-Tab>", "<Home>", "<Up>",
-                               "<PgUp>",  "<Left>", "<Right>", "<End>", "<Down>", "<PgDn>"};
+  const int moving[] = {key::enter, key::ctrl_x, key::f2,   key::tab,  key::shift_tab,
+                        key::home,  key::up,     key::pgup, key::left, key::right,
+                        key::end,   key::down,   key::pgdn};
+  const std::string names[] = {"<Enter>", "<C-X>",  "<F2>",    "<Tab>", "<S-Tab>", "<Home>", "<Up>",
+                               "<PgUp>",  "<Left>", "<Right>", "<End>", "<Down>",  "<PgDn>"};
   for (const NumberEntry entry : {input::getnat, input::getint, input::getreal})
     for (std::size_t i = 0; i < std::size(moving); ++i) {
       SCOPED_TRACE(names[i]);
@@ -189,8 +195,10 @@ TEST_F(Entry, GetpadTakesTheDigitsOfItsBaseUpToTheLengthOf10To12) {
     const char* digits;
     int key;
   };
+  // clang-format off
   const Case cases[] = {
-      {2, "", std::string(39, '1') + "21" + "1<Enter>", "1111111111111111111111111111111111111111", key::enter},
+      {2, "", std::string(39, '1') + "21" + "1<Enter>", "1111111111111111111111111111111111111111",
+       key::enter},
       {10, "5", "1234567890123<Enter>", "123456789012", key::enter},
       {16, "", "abcdefg12345<Enter>", "ABCDEF1234", key::enter},
       {16, "", "1x2X", "12", 'X'},    // lower-case x is no digit and does not end
@@ -200,29 +208,33 @@ TEST_F(Entry, GetpadTakesTheDigitsOfItsBaseUpToTheLengthOf10To12) {
       {10, "987", "<BS><Enter>", "98", key::enter},
       {10, "987", "<Del><Enter>", "0", key::enter},
       {10, "987", "<C-Y><C-B>", "0", key::ctrl_b},
-      {2, "1111111111111111111111111111111111111111", "0<Enter>", "0", key::enter},  // the first key replaces
+      // the first key replaces
+      {2, "1111111111111111111111111111111111111111", "0<Enter>", "0", key::enter},
       {8, "", "12345670123456789<Enter>", "12345670123456", key::enter},
       {0, "", "21<Enter>", "1", key::enter},  // taken as base 2
       {99, "", "fg<Enter>", "F", key::enter},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     page(c.script);
     std::string digits = c.start;
-    EXPECT_EQ(input::getpad(10, 5, "x = >########################################", digits, c.base), c.key);
+    EXPECT_EQ(input::getpad(10, 5, "x = >########################################", digits, c.base),
+              c.key);
     EXPECT_EQ(digits, c.digits);
     EXPECT_TRUE(driver().used_up());
   }
 }
 
 TEST_F(Entry, GetpadEndsOnTheCalculatorsKeysAndLeavesTheFieldPlain) {
+  // clang-format off
   const struct {
     const char* name;
     int key;
-  } ending[] = {{"<C-B>", key::ctrl_b}, {"<Enter>", key::enter}, {"<C-X>", key::ctrl_x}, {"<Up>", key::up},
-                {"<Down>", key::down},  {"<F2>", key::f2},       {"*", '*'},                {"+", '+'},
-                {"-", '-'},             {"/", '/'},              {"^", '^'},                {"V", 'V'},
-                {"X", 'X'}};
+  } ending[] = {{"<C-B>", key::ctrl_b}, {"<Enter>", key::enter}, {"<C-X>", key::ctrl_x},
+                {"<Up>", key::up}, {"<Down>", key::down}, {"<F2>", key::f2}, {"*", '*'},
+                {"+", '+'}, {"-", '-'}, {"/", '/'}, {"^", '^'}, {"V", 'V'}, {"X", 'X'}};
+  // clang-format on
   for (const auto& e : ending) {
     SCOPED_TRACE(e.name);
     page(std::string("<Tab><Left><PgDn>v7") + e.name);  // not ending, ignored
@@ -246,7 +258,8 @@ TEST_F(Entry, GetfktCompilesKAsYButShowsK) {
   trees::value(1, 3, 0, r, ok);  // 2*y+x
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(r, 7);
-  EXPECT_EQ(testing_support::snapshot(video()).text(10, 5, 28), "f(x) = " + std::string(16, ' ') + "2*k+x");
+  EXPECT_EQ(testing_support::snapshot(video()).text(10, 5, 28),
+            "f(x) = " + std::string(16, ' ') + "2*k+x");
   EXPECT_EQ(attr(32), kMarked);
 }
 
@@ -281,7 +294,8 @@ TEST_F(Entry, GetfktKeepsTheUserInTheFieldUntilTheTermCompiles) {
   // A longer text puts it further right, but never beyond column 54.
   page("x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+<Enter>q<BS><Enter>");
   f.clear();
-  EXPECT_EQ(input::getfkt(10, 5, "f(x) = >##################################################", nv, f, "m"),
+  EXPECT_EQ(input::getfkt(10, 5, "f(x) = >##################################################", nv,
+                          f, "m"),
             key::enter);
   EXPECT_EQ(driver().waits[41].text(10, 54, 27), " <- Fehler in der Funktion ");
 }
@@ -314,9 +328,10 @@ TEST_F(Entry, GetfktLeavesOnTheMovingKeysButNotOnF2) {
   const struct {
     const char* name;
     int key;
-  } moving[] = {{"<Enter>", key::enter}, {"<C-X>", key::ctrl_x}, {"<Tab>", key::tab},   {"<S-Tab>", key::shift_tab},
-                {"<Home>", key::home},   {"<Up>", key::up},      {"<PgUp>", key::pgup}, {"<Left>", key::left},
-                {"<Right>", key::right}, {"<End>", key::end},    {"<Down>", key::down}, {"<PgDn>", key::pgdn}};
+  } moving[] = {{"<Enter>", key::enter},     {"<C-X>", key::ctrl_x}, {"<Tab>", key::tab},
+                {"<S-Tab>", key::shift_tab}, {"<Home>", key::home},  {"<Up>", key::up},
+                {"<PgUp>", key::pgup},       {"<Left>", key::left},  {"<Right>", key::right},
+                {"<End>", key::end},         {"<Down>", key::down},  {"<PgDn>", key::pgdn}};
   for (const auto& m : moving) {
     SCOPED_TRACE(m.name);
     page(std::string("<F2>x") + m.name);

@@ -13,12 +13,12 @@
 namespace {
 
 using testing_support::differences;
+using testing_support::kInverse;
+using testing_support::kNormal;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::snapshot;
 using testing_support::Snapshot;
-using testing_support::kNormal;
-using testing_support::kInverse;
 
 TEST(Editor, F5InTheMenuShowsTheBannerInTheTitleLine) {
   const Screen menu = run_program("");
@@ -60,7 +60,7 @@ class EditorKeys : public testing_support::FreshMachine {
 TEST_F(EditorKeys, CursorMovesInsideTheWritingArea) {
   struct Case {
     const char* keys;
-    int row, col;      // where `text` stands
+    int row, col;  // where `text` stands
     const char* text;
     int cursor_row, cursor_col;
   };
@@ -84,7 +84,8 @@ TEST_F(EditorKeys, CursorMovesInsideTheWritingArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     const Snapshot s = run_editor(platform::Adapter::ega, c.keys);
-    EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(platform::cp437::from_utf8(c.text).size())), c.text);
+    EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(platform::cp437::from_utf8(c.text).size())),
+              c.text);
     EXPECT_TRUE(s.cursor_shown);
     EXPECT_EQ(s.cursor_row, c.cursor_row);
     EXPECT_EQ(s.cursor_col, c.cursor_col);
@@ -109,10 +110,12 @@ TEST_F(EditorKeys, InGraphicsErasedCharactersGiveTheDrawingBack) {
   const std::string to_row_10 = "<Down><Down><Down><Down><Down><Down>";
   std::string to_column_40;
   for (int i = 0; i < 34; ++i) to_column_40 += "<Right>";
-  for (platform::Adapter a : {platform::Adapter::ega, platform::Adapter::cga, platform::Adapter::hercules}) {
+  for (platform::Adapter a :
+       {platform::Adapter::ega, platform::Adapter::cga, platform::Adapter::hercules}) {
     SCOPED_TRACE(std::string(platform::adapter_name(a)));
     // Left half: type two and take them back; right half: type one and delete it.
-    start(a, to_row_10 + "<Right><Right><Right><Right>ab<BS><BS>" + to_column_40 + "c<Left><Del><F6>");
+    start(a,
+          to_row_10 + "<Right><Right><Right><Right>ab<BS><BS>" + to_column_40 + "c<Left><Del><F6>");
     draw_background();
     const platform::Coords coords{-5, 5, -2, 2};
     video().set_coords(coords);
@@ -139,8 +142,9 @@ TEST_F(EditorKeys, TheWritingAreaEndsFourColumnsAndOneRowBeforeTheWindowsEdge) {
     bool graphics;
     int last_row;
   };
-  for (const Case& c : {Case{platform::Adapter::hercules, true, 23}, Case{platform::Adapter::hercules, false, 24},
-                        Case{platform::Adapter::cga, true, 24}}) {
+  for (const Case& c :
+       {Case{platform::Adapter::hercules, true, 23}, Case{platform::Adapter::hercules, false, 24},
+        Case{platform::Adapter::cga, true, 24}}) {
     start(c.adapter, "<PgDn><End>X<F6>");
     if (c.graphics)
       iolib::graphik("Rand");

@@ -41,7 +41,8 @@ TEST_F(ErrorBox, CentresTheMessageInFortyPositionsAndCutsItThere) {
   };
   const std::string a26 = "Das ist eine Fehlermeldung";  // 26 characters
   const Case cases[] = {
-      {"No canvas window yet.xxxx", std::string(8, ' ') + "No canvas window yet.xxxx" + std::string(7, ' ')},
+      {"No canvas window yet.xxxx",
+       std::string(8, ' ') + "No canvas window yet.xxxx" + std::string(7, ' ')},
       {a26, std::string(7, ' ') + a26 + std::string(7, ' ')},
       {"Division by zero.", std::string(12, ' ') + "Division by zero." + std::string(11, ' ')},
       {std::string(39, 'a'), " " + std::string(39, 'a')},

@@ -29,6 +29,7 @@ void expect_numbers(const std::vector<NumberCase>& cases) {
 }
 
 TEST(FormatImage, DigitPositionsAndThePoint) {
+  // clang-format off
   expect_numbers({
       {"###.##", 0.5, "   .50"},
       {"###.##", 0, "   .00"},
@@ -57,6 +58,7 @@ TEST(FormatImage, DigitPositionsAndThePoint) {
       {"###.##", -0.001, "   .00"},  // rounds to zero: no minus sign
       {"#.######", 3.14159265, "3.141593"},
   });
+  // clang-format on
 }
 
 TEST(FormatImage, ZeroAndStarPositions) {
@@ -199,8 +201,7 @@ TEST(FormatImage, SeveralFieldsAndLiteralText) {
   // Images built at run time; items from std::string.
   const std::string image = ">" + std::string(15, '#') + " / <" + std::string(15, '#');
   const std::string p = "3";
-  EXPECT_EQ(iolib::using_s(image, {p, "4"}),
-            std::string(15, ' ') + "3 / 4" + std::string(15, ' '));
+  EXPECT_EQ(iolib::using_s(image, {p, "4"}), std::string(15, ' ') + "3 / 4" + std::string(15, ' '));
 }
 
 TEST(FormatImage, MalformedImages) {
@@ -208,6 +209,7 @@ TEST(FormatImage, MalformedImages) {
     const char* image;
     int error;
   };
+  // clang-format off
   const Case cases[] = {
       {"", runtime::kNoUsingItem},
       {"no field here", runtime::kNoUsingItem},
@@ -238,6 +240,7 @@ TEST(FormatImage, MalformedImages) {
       {"-.^^^", runtime::kBadUsing},
       {"$-$##", runtime::kBadUsing},
   };
+  // clang-format on
   for (const Case& c : cases) {
     try {
       (void)iolib::format_number(c.image, 1.5);
@@ -245,7 +248,7 @@ TEST(FormatImage, MalformedImages) {
     } catch (const runtime::Error& e) {
       EXPECT_EQ(e.number(), c.error) << "image \"" << c.image << "\"";
       EXPECT_EQ(e.text(), c.error == runtime::kBadUsing ? "Badly formed USING string."
-                                                         : "No USING item for output.");
+                                                        : "No USING item for output.");
     }
   }
 }

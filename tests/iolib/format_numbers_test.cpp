@@ -22,6 +22,7 @@ TEST(Xstr, WholeNumbersInFullOtherNumbersWithALeadingZero) {
     double x;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {0, "0"},
       {0.25, "0.25"},
@@ -38,6 +39,7 @@ TEST(Xstr, WholeNumbersInFullOtherNumbersWithALeadingZero) {
       {0.00001234, "1.234e-5"},
       {1234567.5, "1.23457e+6"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(iolib::xstr_s(c.x), c.text) << c.x;
 }
 
@@ -68,6 +70,7 @@ TEST(Circa, AboutNDigitsNeverLeftOfThePoint) {
     double rounded;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {1234.567, 3, 1235, "1235"},
       {12.345, 3, 12.3, "12.3"},
@@ -81,6 +84,7 @@ TEST(Circa, AboutNDigitsNeverLeftOfThePoint) {
       {1.0 / 3, 5, 0.3333, ".3333"},
       {123456.789, 8, 123456.79, "123457."},  // the standard text keeps six digits
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(iolib::circa(c.x, c.n), c.rounded) << c.x << ", " << c.n;
     EXPECT_EQ(iolib::circa_s(c.x, c.n), c.text) << c.x << ", " << c.n;
@@ -126,6 +130,7 @@ TEST(Dez, Errors) {
     const char* fraction;
     int error;
   };
+  // clang-format off
   const Case cases[] = {
       {"*/3", runtime::kOverflow},
       {"3/***", runtime::kOverflow},
@@ -135,6 +140,7 @@ TEST(Dez, Errors) {
       {"abc/3", runtime::kImproperNumberText},
       {"3/", runtime::kImproperNumberText},
   };
+  // clang-format on
   for (const Case& c : cases) {
     try {
       (void)iolib::dez_s(c.fraction);
@@ -161,7 +167,8 @@ TEST(Bruch, NumeratorRightDenominatorLeft) {
       {123456789012345, 1, " 123456789012345 / 1" + blanks(15)},
       {-123456789012345, 1, "-123456789012345 / 1" + blanks(15)},
   };
-  for (const Case& c : cases) EXPECT_EQ(iolib::bruch_s(image, c.p, c.q), c.text) << c.p << "/" << c.q;
+  for (const Case& c : cases)
+    EXPECT_EQ(iolib::bruch_s(image, c.p, c.q), c.text) << c.p << "/" << c.q;
 }
 
 TEST(Bruch, TooLongForItsHalfIsAnOverflow) {

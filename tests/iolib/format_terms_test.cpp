@@ -17,6 +17,7 @@ TEST(Polynom, HighestPowerFirst) {
     std::vector<double> a;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {{0.5, -2, 0, 1}, "x^3 - 2x + 0.5"},
       {{0, 0, 0}, "0"},
@@ -31,6 +32,7 @@ TEST(Polynom, HighestPowerFirst) {
       {{0.00004, 1}, "x + 0"},  // rounded to four decimals after the zero test
       {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12.5}, "12.5x^11 + 1"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(iolib::polynom_s(c.a), c.text) << c.text;
 }
 
@@ -48,6 +50,7 @@ TEST(Linkomb, ZeroTermsLeftOutOnesNotWritten) {
     double a, b, c;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {2, -1, 3, "2x - y + 3z"},
       {-1, 0, 1, " - x + z"},
@@ -56,6 +59,7 @@ TEST(Linkomb, ZeroTermsLeftOutOnesNotWritten) {
       {1.5, 0, -0.25, "1.5x - .25z"},
       {0, 0, 0, "0"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(iolib::linkomb_s(c.a, "x", c.b, "y", c.c, "z"), c.text);
   EXPECT_EQ(iolib::linkomb_s(-1, "a", 0, "b", 1, "c"), " - a + c");
 }

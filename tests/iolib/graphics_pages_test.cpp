@@ -25,7 +25,8 @@ int lit(int x0, int y0, int x1, int y1) {
 }
 
 TEST(GraphicsFrame, PrintsTheFrameAndCopiesRowFourDown) {
-  for (platform::Adapter a : {platform::Adapter::ega, platform::Adapter::cga, platform::Adapter::hercules}) {
+  for (platform::Adapter a :
+       {platform::Adapter::ega, platform::Adapter::cga, platform::Adapter::hercules}) {
     start(a);
     iolib::graphik("Kurvendiskussion");
     const platform::Video& v = platform::pc().video;
@@ -57,7 +58,8 @@ TEST(Plottext, CombinesTheTextByExclusiveOrAndLeavesRowOneAlone) {
   iolib::setscr(1);
   v.set_coords({0, 583, 0, 272});
   iolib::plottext(100, 100, "AB");
-  EXPECT_EQ(std::vector<std::uint8_t>(v.frame().begin(), v.frame().begin() + 640 * 14), row1_before);
+  EXPECT_EQ(std::vector<std::uint8_t>(v.frame().begin(), v.frame().begin() + 640 * 14),
+            row1_before);
   EXPECT_EQ(cells_text(1, 1, 80), record1);
   // Window 1 starts at pixel column 40; y = 100 is pixel row 314 - 100 from the top.
   const int x0 = 40 + 100, y_bottom = 314 - 100;
@@ -79,7 +81,8 @@ TEST(Plottext, LeavesItsTextAsALabelForFrontEndsWithoutPixels) {
   v.set_coords({0, 583, 0, 272});
   auto labels = [&](int row) {
     std::string s;
-    for (int col = 1; col <= 80; ++col) s += v.label(row, col).ch != 0 ? static_cast<char>(v.label(row, col).ch) : '.';
+    for (int col = 1; col <= 80; ++col)
+      s += v.label(row, col).ch != 0 ? static_cast<char>(v.label(row, col).ch) : '.';
     return s;
   };
   // x 100 is pixel column 140 (cell column 18.5, so the label starts in column 19); the
@@ -100,14 +103,15 @@ TEST(Plottext, LeavesItsTextAsALabelForFrontEndsWithoutPixels) {
 }
 
 TEST(Highlight, WidensLinesOnlyInHires) {
-  for (platform::Adapter a : {platform::Adapter::cga, platform::Adapter::ega, platform::Adapter::egamono,
-                              platform::Adapter::hercules}) {
+  for (platform::Adapter a : {platform::Adapter::cga, platform::Adapter::ega,
+                              platform::Adapter::egamono, platform::Adapter::hercules}) {
     for (int edges : {0, 1}) {
       start(a);
       iolib::graphmode();
       iolib::opencanvas(0.25, 0.75, 0.25, 0.75);
       platform::Video& v = platform::pc().video;
-      v.set_coords({0, static_cast<double>(v.window_width() - 1), 0, static_cast<double>(v.window_height() - 1)});
+      v.set_coords({0, static_cast<double>(v.window_width() - 1), 0,
+                    static_cast<double>(v.window_height() - 1)});
       v.line(20, 5, 20, 30);
       const std::vector<std::uint8_t> before = v.frame();
       iolib::highlight(edges);

@@ -11,12 +11,12 @@
 
 namespace {
 
+using testing_support::differences;
+using testing_support::kInverse;
 using testing_support::run_program;
 using testing_support::Screen;
-using testing_support::differences;
 using testing_support::snapshot;
 using testing_support::Snapshot;
-using testing_support::kInverse;
 
 const char* const kLegend[12] = {
     " ╔══════════════════════════════╗ ", " ║ F3  = Vollbild ein (Analysis)║ ",
@@ -80,7 +80,8 @@ void draw_background() {
   v.line(0, 1, 1, 0);
   v.box(0.2, 0.2, 0.8, 0.8, platform::BoxMode::outline);
   v.set_cursor(9, 10);
-  for (char c : std::string("Text neben und unter der Hilfe")) v.put_char(static_cast<std::uint8_t>(c));
+  for (char c : std::string("Text neben und unter der Hilfe"))
+    v.put_char(static_cast<std::uint8_t>(c));
 }
 
 // Lit and dark pixels of a cell while the box stands.
@@ -91,13 +92,14 @@ CellPixels cell_pixels(const Snapshot& s, int row, int col) {
   const platform::Geometry g = platform::pc().video.geometry();
   CellPixels p;
   for (int y = (row - 1) * g.cell_h; y < row * g.cell_h; ++y)
-    for (int x = (col - 1) * g.cell_w; x < col * g.cell_w; ++x) (s.pixel(x, y) != 0 ? p.lit : p.dark)++;
+    for (int x = (col - 1) * g.cell_w; x < col * g.cell_w; ++x)
+      (s.pixel(x, y) != 0 ? p.lit : p.dark)++;
   return p;
 }
 
 TEST_F(HelpBox, InGraphicsTheSecondBoxComesFromTheCacheIdenticalToTheFirst) {
-  for (platform::Adapter a : {platform::Adapter::ega, platform::Adapter::egamono, platform::Adapter::cga,
-                              platform::Adapter::hercules}) {
+  for (platform::Adapter a : {platform::Adapter::ega, platform::Adapter::egamono,
+                              platform::Adapter::cga, platform::Adapter::hercules}) {
     SCOPED_TRACE(std::string(platform::adapter_name(a)));
     start(a, "xy");
     draw_background();

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::string registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0, std::uint16_t dx = 0) {
+std::string registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+                      std::uint16_t dx = 0) {
   std::string block(18, '\0');
   const std::uint16_t v[] = {ax, bx, cx, dx};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -18,8 +19,9 @@ std::string registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx =
 }
 
 std::uint16_t reg(const std::string& block, int i) {
-  return static_cast<std::uint16_t>((static_cast<std::uint8_t>(block[static_cast<std::size_t>(i * 2)]) << 8) |
-                                    static_cast<std::uint8_t>(block[static_cast<std::size_t>(i * 2 + 1)]));
+  return static_cast<std::uint16_t>(
+      (static_cast<std::uint8_t>(block[static_cast<std::size_t>(i * 2)]) << 8) |
+      static_cast<std::uint8_t>(block[static_cast<std::size_t>(i * 2 + 1)]));
 }
 
 class Intcall : public ::testing::Test {
@@ -41,6 +43,7 @@ TEST_F(Intcall, ResultsOfTheEmulatedServices) {
     int result;
     std::uint16_t ax_after;
   };
+  // clang-format off
   const Case cases[] = {
       {0x21, 0x3000, 0, 0, 0x1E03},       // DOS version 3.30, carry clear
       {0x21, 0x7F00, 0, 1, 0x0001},       // an unknown DOS function sets the carry
@@ -50,6 +53,7 @@ TEST_F(Intcall, ResultsOfTheEmulatedServices) {
       {0x17, 0x0200, 1, 0, 0x0800},       // there is no second port
       {0x33, 0x1234, 0, 1, 0x1234},       // not emulated: the block stays as it was
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string regs = registers(c.ax, 0, 0, c.dx);
     EXPECT_EQ(iolib::intcall(c.number, regs), c.result) << std::hex << c.number << " " << c.ax;
@@ -64,7 +68,8 @@ TEST_F(Intcall, PrinterStatusAndBytesThroughTheFirstPort) {
   std::string regs = registers(0x0200);
   EXPECT_EQ(iolib::intcall(0x17, regs), 0);
   EXPECT_EQ(reg(regs, 0) >> 8, 0x90);  // not busy, no acknowledge
-  for (std::uint8_t b : {std::uint8_t{0x1B}, std::uint8_t{'2'}, std::uint8_t{0}, std::uint8_t{0xFF}}) {
+  for (std::uint8_t b :
+       {std::uint8_t{0x1B}, std::uint8_t{'2'}, std::uint8_t{0}, std::uint8_t{0xFF}}) {
     regs = registers(static_cast<std::uint16_t>(b));
     EXPECT_EQ(iolib::intcall(0x17, regs), 0);
   }
@@ -74,7 +79,9 @@ TEST_F(Intcall, PrinterStatusAndBytesThroughTheFirstPort) {
   char buf[8];
   EXPECT_EQ(std::fread(buf, 1, sizeof buf, f), 4u);
   std::fclose(f);
+  // clang-format off
   EXPECT_EQ(std::string(buf, 4), std::string("\x1B" "2\0\xFF", 4));
+  // clang-format on
 }
 
 TEST_F(Intcall, PrintScreenSendsEveryRowWithLineEnds) {
@@ -102,7 +109,8 @@ TEST_F(Intcall, VideoServicesPlaceAndWriteCharacters) {
   EXPECT_EQ(iolib::intcall(0x10, regs), 0);
   regs = registers(0x0941, 0x001F, 3);  // 'A' in white on blue, three times
   EXPECT_EQ(iolib::intcall(0x10, regs), 0);
-  for (int c = 10; c <= 12; ++c) EXPECT_EQ(platform::pc().video.text().at(5, c), (platform::Cell{'A', 0x1F}));
+  for (int c = 10; c <= 12; ++c)
+    EXPECT_EQ(platform::pc().video.text().at(5, c), (platform::Cell{'A', 0x1F}));
   EXPECT_NE(platform::pc().video.text().at(5, 13).ch, 'A');
 }
 

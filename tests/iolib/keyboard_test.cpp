@@ -26,7 +26,8 @@ class Keys : public ::testing::Test {
 
 TEST_F(Keys, GetkeyServesGlobalKeysAndReturnsTheRest) {
   run("<F1><F5><F8><F9><F10>a<F2><F3><F4><Up><C-X>");
-  for (int expect : {int{'a'}, key::f2, key::f3, key::f4, key::up, key::ctrl_x}) EXPECT_EQ(iolib::getkey(), expect);
+  for (int expect : {int{'a'}, key::f2, key::f3, key::f4, key::up, key::ctrl_x})
+    EXPECT_EQ(iolib::getkey(), expect);
   EXPECT_THROW(iolib::getkey(), platform::InputEnded);
 }
 
@@ -86,12 +87,14 @@ TEST(Weiter, PagesWrapAndF3F4SetTheFullScreenFlag) {
   struct Case {
     int page, k, count, page_after, full_after;
   };
+  // clang-format off
   const Case cases[] = {
       {1, key::pgup, 3, 3, 0}, {3, key::pgdn, 3, 1, 0}, {3, 'x', 3, 1, 0}, {2, key::pgdn, 3, 3, 0},
       {2, key::f3, 3, 2, 0},   // F3 on a mask page changes nothing
       {3, key::f3, 3, 3, 1},   // on the last page it asks for the full screen
       {3, key::f4, 3, 3, 0},   {1, key::pgup, 1, 1, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     int page = c.page;
     iolib::weiter(page, c.k, c.count);

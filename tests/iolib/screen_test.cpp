@@ -5,8 +5,8 @@
 #include "iolib/iolib.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "support/fresh_machine.hpp"
 #include "runtime/error.hpp"
+#include "support/fresh_machine.hpp"
 
 namespace {
 
@@ -76,11 +76,14 @@ TEST(Charsize, ReportsTheWindowsOfThePageFrame) {
     platform::Adapter adapter;
     int window, cw, ch, rows, columns;
   };
+  // clang-format off
   const Case cases[] = {
       {platform::Adapter::ega, 1, 8, 14, 19, 73},      {platform::Adapter::ega, 4, 8, 14, 19, 30},
       {platform::Adapter::ega, 2, 8, 14, 19, 43},      {platform::Adapter::cga, 1, 8, 8, 19, 73},
-      {platform::Adapter::hercules, 1, 9, 14, 19, 73}, {platform::Adapter::hercules, 0, 9, 14, 24, 80},
+      {platform::Adapter::hercules, 1, 9, 14, 19, 73},
+      {platform::Adapter::hercules, 0, 9, 14, 24, 80},
   };
+  // clang-format on
   for (const Case& c : cases) {
     start(c.adapter);
     iolib::graphmode();

@@ -36,7 +36,8 @@ TEST(StepRows, LongLinesBreakBeforeTheLastBlankThatFitsAndGoOnIndented) {
       // No blank to break at: the row is filled.
       {std::string(80, 'z'), {std::string(73, 'z'), "    zzzzzzz"}},
       {std::string(72, 'a') + "   " + std::string(140, 'b'),
-       {std::string(72, 'a'), "    " + std::string(69, 'b'), "    " + std::string(69, 'b'), "    bb"}},
+       {std::string(72, 'a'), "    " + std::string(69, 'b'), "    " + std::string(69, 'b'),
+        "    bb"}},
   };
   for (const Case& c : cases) EXPECT_EQ(iolib::step_rows({c.line}), c.rows) << c.line;
 }
@@ -48,7 +49,8 @@ class StepsPage : public testing::Test {
 
   // Runs the page on the lines with the keys; the snapshots of every wait for a key
   // (the last one still waiting when the keys are used up first).
-  std::vector<testing_support::Snapshot> page(const iolib::StepLines& lines, std::string_view keys) {
+  std::vector<testing_support::Snapshot> page(const iolib::StepLines& lines,
+                                              std::string_view keys) {
     testing_support::SnapshotDriver driver(keys);
     platform::pc().driver = &driver;
     try {
@@ -72,11 +74,13 @@ TEST_F(StepsPage, PagingKeysMoveThroughLinesLongerThanTheWindow) {
     int top;  // the line on row 4 after the keys
   };
   // 50 lines: the last page begins with line 32.
+  // clang-format off
   const Case cases[] = {
       {"", 1},           {"<PgDn>", 20},       {"<PgDn><PgDn>", 32},    {"<PgDn><PgDn><PgDn>", 32},
       {"<End>", 32},     {"<End><PgUp>", 13},  {"<End><Home>", 1},      {"<Down>", 2},
       {"<Up>", 1},       {"<End><Down>", 32},  {"<End><Up><Up>", 30},   {"<PgDn><PgUp><PgUp>", 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const auto shots = page(numbered(50), std::string(c.keys) + "q");
     ASSERT_FALSE(shots.empty());
@@ -84,7 +88,8 @@ TEST_F(StepsPage, PagingKeysMoveThroughLinesLongerThanTheWindow) {
     EXPECT_EQ(trimmed(s.text(4, 6, 73)), "Zeile " + std::to_string(c.top)) << c.keys;
     EXPECT_EQ(trimmed(s.text(22, 6, 73)), "Zeile " + std::to_string(c.top + 18)) << c.keys;
     EXPECT_EQ(trimmed(s.text(24, 6, 56)), "Zeilen " + std::to_string(c.top) + " bis " +
-                                              std::to_string(c.top + 18) + " von 50   PgDn PgUp ↑ ↓ Home End")
+                                              std::to_string(c.top + 18) +
+                                              " von 50   PgDn PgUp ↑ ↓ Home End")
         << c.keys;
   }
 }
@@ -118,7 +123,11 @@ class ResultPage : public StepsPage {
                  const std::function<void()>& redraw = {}) {
     testing_support::SnapshotDriver driver(keys);
     platform::pc().driver = &driver;
-    const int k = iolib::getkey_with_steps([] { return iolib::StepLines{"Schritt 1", "Ergebnis"}; }, redraw);
+    const int k = iolib::getkey_with_steps(
+        [] {
+          return iolib::StepLines{"Schritt 1", "Ergebnis"};
+        },
+        redraw);
     platform::pc().driver = nullptr;
     waits = driver.waits;
     return k;

@@ -14,7 +14,9 @@ class TextBlocks : public ::testing::Test {
     // Every cell distinct: character from the position, attribute from the row.
     for (int r = 1; r <= 25; ++r)
       for (int c = 1; c <= 80; ++c)
-        screen().put(r, c, {static_cast<std::uint8_t>('A' + (r * 7 + c) % 26), static_cast<std::uint8_t>(r)});
+        screen().put(
+            r, c,
+            {static_cast<std::uint8_t>('A' + (r * 7 + c) % 26), static_cast<std::uint8_t>(r)});
   }
   static platform::TextScreen& screen() { return platform::pc().video.text(); }
 };
@@ -30,6 +32,7 @@ TEST_F(TextBlocks, SizeAndClampingOfTheRectangle) {
   struct Case {
     int col1, col2, row1, row2, size;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 80, 1, 25, 80 * 25 * 2 + 8},
       {10, 20, 5, 7, 11 * 3 * 2 + 8},
@@ -38,6 +41,7 @@ TEST_F(TextBlocks, SizeAndClampingOfTheRectangle) {
       {5, 5, 3, 3, 10},
       {-4, -9, 40, 26, 2 + 8},           // both clamp to the same cell
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(block_size(c.col1, c.col2, c.row1, c.row2), c.size);
 }
 
@@ -76,7 +80,8 @@ TEST_F(TextBlocks, KeepAndShowAtTheSameCornerRestoresCellForCell) {
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c) {
       const bool inside = r >= 2 && r <= 20 && c >= 5 && c <= 60;
-      const platform::Cell expect = inside ? before[static_cast<std::size_t>((r - 1) * 80 + c - 1)] : platform::Cell{' ', 0x4F};
+      const platform::Cell expect = inside ? before[static_cast<std::size_t>((r - 1) * 80 + c - 1)]
+                                           : platform::Cell{' ', 0x4F};
       ASSERT_EQ(screen().at(r, c), expect) << r << "," << c;
     }
 }
@@ -107,7 +112,7 @@ TEST_F(TextBlocks, AttrprintWritesToTheRightAndDropsWhatPassesTheEdge) {
   iolib::attrprint(3, 78, "abcdef", 0x1E);
   EXPECT_EQ(screen().at(3, 78), (platform::Cell{'a', 0x1E}));
   EXPECT_EQ(screen().at(3, 80), (platform::Cell{'c', 0x1E}));
-  EXPECT_NE(screen().at(4, 1).ch, 'd');  // no wrapping
+  EXPECT_NE(screen().at(4, 1).ch, 'd');                   // no wrapping
   EXPECT_EQ(platform::pc().video.bios_cursor_col(), 80);  // left on the last character written
   const auto before = screen().cells();
   iolib::attrprint(5, 5, "", 0x70);

@@ -77,7 +77,8 @@ Links parse_links(const std::string& text) {
   return links;
 }
 
-const char* kHowToDeclare = "rechnika_module(NAME DEPENDS <the modules it builds on>) in src/CMakeLists.txt";
+const char* kHowToDeclare =
+    "rechnika_module(NAME DEPENDS <the modules it builds on>) in src/CMakeLists.txt";
 
 // Everything wrong with the includes and the links, one sentence each; empty when the
 // tree keeps its edges.
@@ -100,7 +101,8 @@ std::vector<std::string> edge_problems(const Links& links, const std::vector<Inc
     const std::string f = folder_of(inc.file);
     if (!f.empty() && !links.count(f) && undeclared.insert(f).second)
       problems.push_back("src/" + f + " holds sources but has no library of its own: add " +
-                         "rechnika_module(" + f + " DEPENDS <the modules it builds on>) to src/CMakeLists.txt");
+                         "rechnika_module(" + f +
+                         " DEPENDS <the modules it builds on>) to src/CMakeLists.txt");
   }
 
   // Includes no edge allows; which module edges are used.
@@ -120,13 +122,13 @@ std::vector<std::string> edge_problems(const Links& links, const std::vector<Inc
       continue;
     }
     if (!links.count(g) && !undeclared.count(g)) continue;  // not a folder of ours
-    std::string p = "src/" + inc.file + " includes " + inc.header + ", but " + f + " does not build on " + g +
-                    " (its library links: " + list(linked(f)) + "). ";
+    std::string p = "src/" + inc.file + " includes " + inc.header + ", but " + f +
+                    " does not build on " + g + " (its library links: " + list(linked(f)) + "). ";
     if (kLayers.count(f) || f.compare(0, 9, "frontend/") == 0)
       p += "Leave the include out: " + f + " lies below the modules.";
     else
-      p += "Leave the include out, or, if " + g + " lies below " + f + ", name it in rechnika_module(" + f +
-           " DEPENDS ...) in src/CMakeLists.txt.";
+      p += "Leave the include out, or, if " + g + " lies below " + f +
+           ", name it in rechnika_module(" + f + " DEPENDS ...) in src/CMakeLists.txt.";
     problems.push_back(p);
   }
 
@@ -136,7 +138,8 @@ std::vector<std::string> edge_problems(const Links& links, const std::vector<Inc
     for (const std::string& d : *to)
       if (!kLayers.count(d) && !used[f].count(d))
         problems.push_back(f + " names " + d + " in its DEPENDS, but no file of src/" + f +
-                           " includes a header of " + d + ": drop it from rechnika_module(" + f + " ...).");
+                           " includes a header of " + d + ": drop it from rechnika_module(" + f +
+                           " ...).");
   }
 
   // Circles: a library that builds on itself through others.
@@ -148,7 +151,8 @@ std::vector<std::string> edge_problems(const Links& links, const std::vector<Inc
     for (const std::string& d : linked(f)) {
       if (mark[d] == 1) {
         std::string circle;
-        for (auto it = std::find(path.begin(), path.end(), d); it != path.end(); ++it) circle += *it + " -> ";
+        for (auto it = std::find(path.begin(), path.end(), d); it != path.end(); ++it)
+          circle += *it + " -> ";
         problems.push_back("The libraries build on each other in a circle: " + circle + d + ".");
       } else if (mark[d] == 0) {
         visit(d);
@@ -175,6 +179,7 @@ const char* kBase =
     "frontend/window:-\n";
 
 // The files of kBase's tree, each folder's edges used once.
+// clang-format off
 const std::vector<Include> kCleanTree = {
     {"iolib/screen.cpp", "runtime/error.hpp"},     {"iolib/screen.cpp", "platform/machine.hpp"},
     {"iolib/screen.cpp", "iolib/state.hpp"},       {"input/mask.cpp", "iolib/iolib.hpp"},
@@ -184,14 +189,16 @@ const std::vector<Include> kCleanTree = {
     {"frontend/terminal/driver.cpp", "frontend/terminal/decoder.hpp"},
     {"main.cpp", "frontend/terminal/driver.hpp"},
 };
+// clang-format on
 
 struct EdgeCase {
   const char* name;
-  std::string extra_links;             // appended to kBase
+  std::string extra_links;              // appended to kBase
   std::vector<Include> extra_includes;  // appended to kCleanTree
   std::vector<std::string> expected;    // a piece of each problem, in order; none: clean
 };
 
+// clang-format off
 const EdgeCase kEdgeCases[] = {
     {"CleanTree", "", {}, {}},
     {"UpwardInclude",
@@ -202,7 +209,8 @@ const EdgeCase kEdgeCases[] = {
      "",
      {{"algebra/primes.cpp", "iolib/iolib.hpp"}},
      {"algebra does not build on iolib (its library links: input, runtime)"}},
-    {"RuntimeReachingAModule", "", {{"runtime/print.cpp", "iolib/iolib.hpp"}}, {"runtime does not build on iolib"}},
+    {"RuntimeReachingAModule", "", {{"runtime/print.cpp", "iolib/iolib.hpp"}},
+     {"runtime does not build on iolib"}},
     {"FrontEndReachingAModule",
      "",
      {{"frontend/terminal/driver.cpp", "iolib/iolib.hpp"}},
@@ -226,6 +234,7 @@ const EdgeCase kEdgeCases[] = {
      {{"geo1/a.cpp", "geo2/b.hpp"}, {"geo2/b.cpp", "geo1/a.hpp"}},
      {"in a circle: geo1 -> geo2 -> geo1"}},
 };
+// clang-format on
 
 void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -235,13 +244,17 @@ TEST_P(ModuleEdgeChecker, ReportsWhatBreaksTheEdges) {
   const EdgeCase& c = GetParam();
   std::vector<Include> includes = kCleanTree;
   includes.insert(includes.end(), c.extra_includes.begin(), c.extra_includes.end());
-  const std::vector<std::string> problems = edge_problems(parse_links(kBase + c.extra_links), includes);
+  const std::vector<std::string> problems =
+      edge_problems(parse_links(kBase + c.extra_links), includes);
   ASSERT_EQ(problems.size(), c.expected.size()) << ::testing::PrintToString(problems);
-  for (std::size_t i = 0; i < problems.size(); ++i) EXPECT_NE(problems[i].find(c.expected[i]), std::string::npos) << problems[i];
+  for (std::size_t i = 0; i < problems.size(); ++i)
+    EXPECT_NE(problems[i].find(c.expected[i]), std::string::npos) << problems[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModuleEdgeChecker, ::testing::ValuesIn(kEdgeCases),
-                         [](const ::testing::TestParamInfo<EdgeCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<EdgeCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 // --- the tree itself -----------------------------------------------------------------------
 
@@ -268,7 +281,8 @@ TEST(ModuleEdges, EveryIncludeFollowsAnEdgeOfTheBuild) {
   const Links links = parse_links(text.str());
   for (const char* f : {"platform", "runtime", "iolib", "input", "shell", "frontend/headless"})
     ASSERT_TRUE(links.count(f)) << f << " missing from " << RECHNIKA_MODULE_EDGES;
-  ASSERT_TRUE(links.at("input") && links.at("input")->count("iolib")) << "input's library links iolib";
+  ASSERT_TRUE(links.at("input") && links.at("input")->count("iolib"))
+      << "input's library links iolib";
 
   const std::vector<Include> includes = includes_of_tree(fs::path(RECHNIKA_SOURCE_DIR) / "src");
   ASSERT_GT(includes.size(), 100u) << "the sources were not found";

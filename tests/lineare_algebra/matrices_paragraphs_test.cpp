@@ -40,7 +40,8 @@ TEST(Matinv, InverseRankAndDeterminant) {
   const Case cases[] = {
       {"3",
        {"1", "0", "0", "0", "1", "0", "0", "0", "1"},
-       {"               1                0                0", "               0                1                0",
+       {"               1                0                0",
+        "               0                1                0",
         "               0                0                1"},
        "Ordnung =3  Rang =3  Determinante =1"},
       {"2",
@@ -81,8 +82,12 @@ TEST(Matinv, SingularExactlyWhenTheDeterminantIs) {
     const char* summary;
   };
   const Case cases[] = {
-      {"3", {"-2", "7", "7", "3", "2", "7", "1", "-1", "0"}, "Ordnung =3  Rang =2  Determinante =0"},
-      {"3", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"}, "Ordnung =3  Rang =2  Determinante =0"},
+      {"3",
+       {"-2", "7", "7", "3", "2", "7", "1", "-1", "0"},
+       "Ordnung =3  Rang =2  Determinante =0"},
+      {"3",
+       {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"},
+       "Ordnung =3  Rang =2  Determinante =0"},
       {"2", {"0", "0", "0", "0"}, "Ordnung =2  Rang =0  Determinante =0"},
   };
   for (const Case& c : cases) {
@@ -123,7 +128,8 @@ TEST(Matinv, KeepsTheOrderAndTheMatrixBetweenPassesAndVisits) {
 }
 
 TEST(Matmult, TheProductStandsInTheGridOfTheInput) {
-  const Screen s = run_program(kMatmult + "2<Enter>" + typed({"1", "2", "3", "4"}) + typed({"5", "6", "7", "8"}));
+  const Screen s = run_program(kMatmult + "2<Enter>" + typed({"1", "2", "3", "4"}) +
+                               typed({"5", "6", "7", "8"}));
   EXPECT_EQ(line(s, 9), "Produktmatrix:");
   EXPECT_EQ(line(s, 11), "              19               22");
   EXPECT_EQ(line(s, 12), "");
@@ -157,6 +163,7 @@ TEST_F(Mataus, NumbersTooLongForTheFieldTakeTheExponentImages) {
     double x;
     const char* shown;  // the first field, w + 1 characters
   };
+  // clang-format off
   const Case cases[] = {
       {10, 123456789, "12e+7"},   // through all images to the last
       {10, 1234, " 1234"},
@@ -169,6 +176,7 @@ TEST_F(Mataus, NumbersTooLongForTheFieldTakeTheExponentImages) {
       {3, 1e20, " ***************"},  // more digits than a whole number text holds
       {5, 1e-9, "           0"},  // rounds to 0
   };
+  // clang-format on
   for (const Case& c : cases) {
     runtime::NumArray m({1, c.order}, {1, c.order});
     m(1, 1) = c.x;

@@ -1,8 +1,8 @@
 // Inverse, product and determinant of the matrix paragraphs against exact rational
 // arithmetic (GMP) on random matrices.
 
-#include <gtest/gtest.h>
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,8 @@ struct Pair {
 };
 Pair random_matrix(std::mt19937_64& rng, int n, int range) {
   std::uniform_int_distribution<int> d(-range, range);
-  Pair p{runtime::NumArray({1, n}, {1, n}), Exact(static_cast<std::size_t>(n), std::vector<mpq_class>(static_cast<std::size_t>(n)))};
+  Pair p{runtime::NumArray({1, n}, {1, n}),
+         Exact(static_cast<std::size_t>(n), std::vector<mpq_class>(static_cast<std::size_t>(n)))};
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
       const int hundredths = d(rng);
@@ -95,8 +96,10 @@ TEST(MatrixArithmeticDifferential, InverseAgainstFractions) {
     // Each entry is the exact one rounded once (get_d truncates: within two ulps).
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) {
-        const double exact = inv[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)].get_d();
-        ASSERT_NEAR(b(i, j), exact, 4.5e-16 * std::fabs(exact)) << "trial " << trial << " element " << i << "," << j;
+        const double exact =
+            inv[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)].get_d();
+        ASSERT_NEAR(b(i, j), exact, 4.5e-16 * std::fabs(exact))
+            << "trial " << trial << " element " << i << "," << j;
       }
     ++compared;
   }
@@ -201,9 +204,11 @@ TEST(VectorArithmeticDifferential, ScalarAndVectorProductsAgainstFractions) {
     ASSERT_EQ(s.has_angle, aa * bb > 0) << trial;
     if (s.has_angle) {
       // The angle in long double from the exact cosine.
-      const long double cosine = static_cast<long double>(dot.get_d()) /
-                                 std::sqrt(static_cast<long double>(aa.get_d()) * static_cast<long double>(bb.get_d()));
-      const long double degrees = std::acos(std::clamp(cosine, -1.0L, 1.0L)) * 180 / 3.14159265358979323846L;
+      const long double cosine =
+          static_cast<long double>(dot.get_d()) /
+          std::sqrt(static_cast<long double>(aa.get_d()) * static_cast<long double>(bb.get_d()));
+      const long double degrees =
+          std::acos(std::clamp(cosine, -1.0L, 1.0L)) * 180 / 3.14159265358979323846L;
       // Away from 0 and 180 degrees the angle is well conditioned.
       if (std::fabs(cosine) < 0.999) {
         ASSERT_NEAR(s.angle, static_cast<double>(degrees), 1e-9) << trial;
@@ -214,13 +219,16 @@ TEST(VectorArithmeticDifferential, ScalarAndVectorProductsAgainstFractions) {
                                 x.q[2][0] * x.q[0][1] - x.q[0][0] * x.q[2][1],
                                 x.q[0][0] * x.q[1][1] - x.q[1][0] * x.q[0][1]};
     for (int i = 0; i < 3; ++i)
-      ASSERT_NEAR(c[static_cast<std::size_t>(i)], exact[i].get_d(), 1e-15 * (aa.get_d() + bb.get_d())) << trial;
+      ASSERT_NEAR(c[static_cast<std::size_t>(i)], exact[i].get_d(),
+                  1e-15 * (aa.get_d() + bb.get_d()))
+          << trial;
   }
 }
 
 TEST(VectorArithmetic, ParallelAndOppositeVectorsAndUnitVectors) {
   runtime::NumArray v({1, 3}, {1, 2});
-  const double cases[][6] = {{5, 5, 3, 2.5, 2.5, 1.5}, {5, 5, 3, -2.5, -2.5, -1.5}, {1, 0, 0, 0, 1, 0}};
+  const double cases[][6] = {
+      {5, 5, 3, 2.5, 2.5, 1.5}, {5, 5, 3, -2.5, -2.5, -1.5}, {1, 0, 0, 0, 1, 0}};
   const double angles[] = {0, 180, 90};
   for (int c = 0; c < 3; ++c) {
     for (int i = 1; i <= 3; ++i) v(i, 1) = cases[c][i - 1], v(i, 2) = cases[c][i + 2];

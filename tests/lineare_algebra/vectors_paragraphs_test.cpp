@@ -56,7 +56,8 @@ TEST(Sprod, ProductLengthsAndAngle) {
     EXPECT_EQ(line(s, 14), std::string("Skalarprodukt der Vektoren = ") + c.product) << ctx;
     EXPECT_EQ(line(s, 16), std::string("Länge des ersten Vektors   = ") + c.length_a) << ctx;
     EXPECT_EQ(line(s, 18), std::string("Länge des zweiten Vektors  = ") + c.length_b) << ctx;
-    EXPECT_EQ(line(s, 20), *c.angle ? std::string("eingeschlossener Winkel  ß = ") + c.angle : "") << ctx;
+    EXPECT_EQ(line(s, 20), *c.angle ? std::string("eingeschlossener Winkel  ß = ") + c.angle : "")
+        << ctx;
   }
 }
 
@@ -111,8 +112,10 @@ TEST(Spat, TripleProduct) {
       {{{"123", "456", "789"}, {"321", "654", "987"}, {"111", "222", "334"}}, "-65934"},
       // Whole vectors have a whole triple product (elimination in doubles gave
       // 55706125129142.02, shown as 5.57061e+13).
-      {{{"31833", "-79078", "-8869"}, {"20671", "60822", "-54465"}, {"-92783", "97647", "99131"}}, "55706125129142"},
-      {{{"-2", "3", "1"}, {"7", "2", "-1"}, {"7", "7", "0"}}, "0"},  // dependent, 1.1e-14 in doubles
+      {{{"31833", "-79078", "-8869"}, {"20671", "60822", "-54465"}, {"-92783", "97647", "99131"}},
+       "55706125129142"},
+      {{{"-2", "3", "1"}, {"7", "2", "-1"}, {"7", "7", "0"}},
+       "0"},  // dependent, 1.1e-14 in doubles
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kSpat + typed(c.vectors));
@@ -125,7 +128,8 @@ TEST(Linkomb, CoefficientsOrTheDependentMessage) {
   const Vector ex{"1", "0", "0"}, ey{"0", "1", "0"}, ez{"0", "0", "1"};
   Screen s = run_program(kLinkomb + typed({ex, ey, ez, {"2", "3", "4"}}));
   EXPECT_EQ(line(s, 15), "Lösung : a = 2 ,  b = 3 ,  c = 4");
-  s = run_program(kLinkomb + typed({{"1", "1", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "0", "0"}}));
+  s = run_program(kLinkomb +
+                  typed({{"1", "1", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "0", "0"}}));
   EXPECT_EQ(line(s, 15), "Lösung : a = .5 ,  b = -.5 ,  c = .5");
   // w = u + v: the message in its box, which waits for a key.
   s = run_program(kLinkomb + typed({ex, ey, {"1", "1", "0"}, {"2", "3", "4"}}));

@@ -71,12 +71,15 @@ TEST(BigInt, ArithmeticAgreesWithGmp) {
 }
 
 TEST(BigInt, QuotientsRoundOnceAtTheEdgesOfTheDoubles) {
-  auto power_of_two = [](int k) { return BigInt::from_digits(mpz_class(mpz_class(1) << k).get_str(), 0); };
+  auto power_of_two = [](int k) {
+    return BigInt::from_digits(mpz_class(mpz_class(1) << k).get_str(), 0);
+  };
   const double tiny = std::numeric_limits<double>::denorm_min();
   struct Case {
     BigInt a, b;
     double expected;
   };
+  // clang-format off
   const Case cases[] = {
       {BigInt(1), BigInt(3), 1.0 / 3},
       {BigInt(-2), BigInt(3), -2.0 / 3},
@@ -92,6 +95,7 @@ TEST(BigInt, QuotientsRoundOnceAtTheEdgesOfTheDoubles) {
       {BigInt((std::int64_t{1} << 53) + 3), BigInt(1), std::ldexp(1.0, 53) + 4},
       {BigInt(std::numeric_limits<std::int64_t>::min()), BigInt(-1), std::ldexp(1.0, 63)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const double got = to_double(c.a, c.b);
     EXPECT_EQ(got, c.expected) << c.a.to_string() << " / " << c.b.to_string();

@@ -45,6 +45,7 @@ TEST(Gleichung, ListsInTheOrderOfItsSolvers) {
     std::vector<double> k;
     Roots roots;
   };
+  // clang-format off
   const Case cases[] = {
       {{1, 0, -5, 0, 4}, {1, -1, 2, -2}},  // biquadratic: z = 1, then z = 4
       {{0, 1, 0, -1, 0}, {-1, 1, 0}},      // x^3 - x: the factor x split off, 0 last
@@ -58,10 +59,12 @@ TEST(Gleichung, ListsInTheOrderOfItsSolvers) {
       {{1, 0, 0, 0, 1}, {}},                // x^4 + 1
       {{0, 0, 0, 0, 0}, {}},                // no equation at all
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Roots got = solve(c.k);
     ASSERT_EQ(got.size(), c.roots.size()) << ::testing::PrintToString(c.k);
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.roots[i], 1e-9) << ::testing::PrintToString(c.k);
+    for (std::size_t i = 0; i < got.size(); ++i)
+      EXPECT_NEAR(got[i], c.roots[i], 1e-9) << ::testing::PrintToString(c.k);
   }
 }
 
@@ -70,6 +73,7 @@ TEST(Gleichung, QuarticsGiveTheirRealRoots) {
     std::vector<double> k;
     std::set<double> roots;
   };
+  // clang-format off
   const Case cases[] = {
       {{2, -20, 70, -100, 48}, {1, 2, 3, 4}},  // 2(x-1)(x-2)(x-3)(x-4)
       // The resolvent's first root makes w = 0 in Ferrari's factors for these two.
@@ -82,6 +86,7 @@ TEST(Gleichung, QuarticsGiveTheirRealRoots) {
       {{1, 2, -1, -2, 1}, {-1.6180339887, 0.6180339887}},  // (x^2 + x - 1)^2
       {{3, -6, 3, 0, 0}, {0, 1}},              // 3x^2 (x - 1)^2
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Roots got = solve(c.k);
     EXPECT_LE(got.size(), 4u);
@@ -94,10 +99,12 @@ TEST(Gleichung, QuarticsGiveTheirRealRoots) {
 
 TEST(Gleichung, QuarticsBuiltFromTheirRoots) {
   // Simple and double roots, and two roots with a complex pair.
+  // clang-format off
   const std::vector<Roots> cases = {
       {-7, -2, 0.5, 6},     {-1.25, 0.75, 2.5, 9}, {3, 3, -4, 10},  {-2, -2, 5, 5},
       {0.5, 0.5, 0.5, -6},  {-10, -9.5, 9.5, 10},  {1, 2, 2, 2},    {-3.5, 1, 1, 4},
   };
+  // clang-format on
   for (const Roots& roots : cases)
     for (double a : {1.0, -2.0, 0.5}) {
       const Roots got = solve(from_roots(a, roots));

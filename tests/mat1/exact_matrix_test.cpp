@@ -39,6 +39,7 @@ TEST(ExactDeterminant, IsZeroExactlyForSingularMatrices) {
     int sign;
     double value;
   };
+  // clang-format off
   const Case cases[] = {
       {3, {-4, 9, -9, 6, 8, -1, 2, 17, -10}, 0, 0},     // row 3 = row 1 + row 2
       {3, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}, 0, 0},  // not 0 in binary elimination
@@ -51,6 +52,7 @@ TEST(ExactDeterminant, IsZeroExactlyForSingularMatrices) {
       {1, {-2.5}, -1, -2.5},
       {2, {1, 2, 2, 4}, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const mat1::Determinant d = mat1::exact_determinant(matrix(c.n, c.n, c.m));
     EXPECT_TRUE(d.exact);
@@ -72,7 +74,8 @@ TEST(ExactDeterminant, RowsTooWideForTheExactWayAreJudgedByTheirScale) {
   EXPECT_FALSE(regular.exact);
   EXPECT_EQ(regular.sign, -1);
   EXPECT_DOUBLE_EQ(regular.value, -1e300);
-  const mat1::Determinant singular = mat1::exact_determinant(matrix(2, 2, {1e-300, 1e300, 3e-300, 3e300}));
+  const mat1::Determinant singular =
+      mat1::exact_determinant(matrix(2, 2, {1e-300, 1e300, 3e-300, 3e300}));
   EXPECT_FALSE(singular.exact);
   EXPECT_EQ(singular.sign, 0);
   const double inf = std::numeric_limits<double>::infinity();
@@ -109,7 +112,8 @@ TEST(ExactSolve, SolvesAndRefusesLikeExactFractions) {
       continue;
     }
     ASSERT_EQ(x.rows(), (runtime::Bounds{1, c.n}));
-    for (int j = 1; j <= c.n; ++j) EXPECT_EQ(x(j), c.x[static_cast<std::size_t>(j - 1)]) << ::testing::PrintToString(c.m);
+    for (int j = 1; j <= c.n; ++j)
+      EXPECT_EQ(x(j), c.x[static_cast<std::size_t>(j - 1)]) << ::testing::PrintToString(c.m);
   }
 }
 
@@ -147,7 +151,8 @@ TEST(ExactRank, CountsPivotsOfAnyShape) {
       {2, 2, {1e-300, 1e300, 1, 1}, 2},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(mat1::exact_rank(matrix(c.rows, c.columns, c.m)), c.rank) << ::testing::PrintToString(c.m);
+    EXPECT_EQ(mat1::exact_rank(matrix(c.rows, c.columns, c.m)), c.rank)
+        << ::testing::PrintToString(c.m);
 }
 
 // --- against exact fractions --------------------------------------------------------------
@@ -232,7 +237,8 @@ RandomSystem random_system(std::mt19937_64& rng) {
       for (std::size_t j = 0; j <= n; ++j) whole[i][j] /= 16;  // the same rows, so the sum is exact
   } else if (s.n >= 2 && k == 1) {  // a row a multiple of another (the right-hand side too)
     const long long f = std::uniform_int_distribution<long long>(-999, 999)(rng);
-    for (std::size_t j = 0; j <= n; ++j) whole[1][j] = (whole[0][j] % 1000000000) * f, whole[0][j] %= 1000000000;
+    for (std::size_t j = 0; j <= n; ++j)
+      whole[1][j] = (whole[0][j] % 1000000000) * f, whole[0][j] %= 1000000000;
   } else if (s.n >= 2 && k == 2) {  // a zero column
     for (std::size_t i = 0; i < n; ++i) whole[i][0] = 0;
   } else if (k == 3) {  // small numbers, many zeros
@@ -284,7 +290,8 @@ TEST(ExactMatrix, AgreesWithExactFractionsOnRandomSystems) {
       continue;
     }
     for (int j = 1; j <= s.n; ++j)
-      EXPECT_EQ(x(j), rounded(rm.reduced[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(s.n)]))
+      EXPECT_EQ(x(j),
+                rounded(rm.reduced[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(s.n)]))
           << round << " x" << j;
   }
   EXPECT_GT(singular, 80);  // the singular kinds did come up

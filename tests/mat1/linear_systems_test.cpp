@@ -38,7 +38,8 @@ TEST(Lgs, SolvesUniqueSystems) {
     mat1::lgs(matrix(c.n, c.n + 1, c.m), x, flag);
     EXPECT_EQ(flag, 0);
     ASSERT_EQ(x.rows(), (runtime::Bounds{1, c.n}));
-    for (int j = 1; j <= c.n; ++j) EXPECT_NEAR(x(j), c.x[static_cast<std::size_t>(j - 1)], 1e-12) << c.n;
+    for (int j = 1; j <= c.n; ++j)
+      EXPECT_NEAR(x(j), c.x[static_cast<std::size_t>(j - 1)], 1e-12) << c.n;
   }
 }
 
@@ -72,15 +73,21 @@ TEST(Lgs, ASolutionBeyondTheDoublesIsAnOverflow) {
   int flag = 0;
   // 1e-200 x = 1e200, and 1e-160 x = 1e160 and x + y = 0, where the exact way takes the
   // rows: 1e400 and 1e320 are no doubles.
-  EXPECT_EQ(testing_support::error_of([&] { mat1::lgs(matrix(1, 2, {1e-200, 1e200}), x, flag); }), runtime::kOverflow);
-  EXPECT_EQ(testing_support::error_of([&] { mat1::lgs(matrix(2, 3, {1e-160, 0, 1e160, 1, 1, 0}), x, flag); }),
+  EXPECT_EQ(testing_support::error_of([&] {
+              mat1::lgs(matrix(1, 2, {1e-200, 1e200}), x, flag);
+            }),
+            runtime::kOverflow);
+  EXPECT_EQ(testing_support::error_of([&] {
+              mat1::lgs(matrix(2, 3, {1e-160, 0, 1e160, 1, 1, 0}), x, flag);
+            }),
             runtime::kOverflow);
   EXPECT_EQ(flag, 0);
 }
 
 TEST(Lgs, WholeSolutionsAreWholeAndSingularSystemsAreRefused) {
   std::mt19937 rng(19);
-  std::uniform_int_distribution<int> size(1, 9), small(-2, 2), digit(-99, 99), whole(-1000, 1000), places(-3, 6);
+  std::uniform_int_distribution<int> size(1, 9), small(-2, 2), digit(-99, 99), whole(-1000, 1000),
+      places(-3, 6);
   for (int round = 0; round < 600; ++round) {
     const int n = size(rng);
     const auto un = static_cast<std::size_t>(n);

@@ -43,7 +43,8 @@ TEST(LongS, GroupsTheDigitsFromThePoint) {
       {"123456", "123 456"},
       {"0.000001", "0.000 001"},
       // 48 characters stand as they are.
-      {"123456789012345678901234567890123456789012345678", "123 456 789 012 345 678 901 234 567 890 123 456 789 012 345 678"},
+      {"123456789012345678901234567890123456789012345678",
+       "123 456 789 012 345 678 901 234 567 890 123 456 789 012 345 678"},
       // 49 digits: one digit, 37 decimals, the power of ten.
       {"1234567890123456789012345678901234567890123456789",
        "1.234 567 890 123 456 789 012 345 678 901 234 567 9 ∙10^48"},
@@ -51,17 +52,20 @@ TEST(LongS, GroupsTheDigitsFromThePoint) {
       {"12345678901234567890123456789012345678901234567.89",
        "1.234 567 890 123 456 789 012 345 678 901 234 567 9 ∙10^46"},
       // A point further left: the first 48 characters, rounded at the 49th.
-      {"0.1234567890123456789012345678901234567890123456789", "0.123 456 789 012 345 678 901 234 567 890 123 456 789 012 345 7"},
+      {"0.1234567890123456789012345678901234567890123456789",
+       "0.123 456 789 012 345 678 901 234 567 890 123 456 789 012 345 7"},
       {"9.99999999999999999999999999999999999999999999999999", "10."},
       {"-99999999999999999999999999999999999999999999999999", "-1. ∙10^50"},
   };
-  for (const auto& c : cases) EXPECT_EQ(platform::cp437::to_utf8(mat1::long_s(c.text)), c.shown) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::cp437::to_utf8(mat1::long_s(c.text)), c.shown) << c.text;
 }
 
 TEST(LongS, AFactorialOfAHundredShowsItsPowerOfTen) {
   hugelib::initialize();
-  EXPECT_EQ(platform::cp437::to_utf8(mat1::long_s(hugelib::out_s(mat1::fak_s(hugelib::in_s("100"))))),
-            "9.332 621 544 394 415 268 169 923 885 626 670 049 1 ∙10^157");
+  EXPECT_EQ(
+      platform::cp437::to_utf8(mat1::long_s(hugelib::out_s(mat1::fak_s(hugelib::in_s("100"))))),
+      "9.332 621 544 394 415 268 169 923 885 626 670 049 1 ∙10^157");
 }
 
 // The value a shown text stands for, read without its blanks.
@@ -155,11 +159,14 @@ TEST(LongS, TheShownDigitsAreTheTextRoundedToThePlacesKept) {
       return sizes;
     };
     const auto whole = groups(body.substr(0, dot));
-    for (std::size_t g = 0; g < whole.size(); ++g) EXPECT_TRUE(g == 0 ? whole[g] >= 1 && whole[g] <= 3 : whole[g] == 3) << shown;
+    for (std::size_t g = 0; g < whole.size(); ++g)
+      EXPECT_TRUE(g == 0 ? whole[g] >= 1 && whole[g] <= 3 : whole[g] == 3) << shown;
     if (dot != std::string::npos && dot + 1 < body.size()) {
       const auto fraction = groups(body.substr(dot + 1));
       for (std::size_t g = 0; g < fraction.size(); ++g)
-        EXPECT_TRUE(g + 1 == fraction.size() ? fraction[g] >= 1 && fraction[g] <= 3 : fraction[g] == 3) << shown;
+        EXPECT_TRUE(g + 1 == fraction.size() ? fraction[g] >= 1 && fraction[g] <= 3
+                                             : fraction[g] == 3)
+            << shown;
     }
   }
 }
@@ -196,13 +203,17 @@ TEST(ComplexTangent, AgreesWithWideComplexArithmetic) {
     const std::complex<long double> z(a, b);
     const std::string zs = complib::comp_s(a, b);
     const std::string t = mat1::ctan_s(zs), u = mat1::catn_s(zs);
-    EXPECT_LE(static_cast<double>(std::abs(std::complex<long double>(complib::real(t), complib::imag(t)) - std::tan(z)) /
-                                  std::abs(std::tan(z))),
-              1e-12)
+    EXPECT_LE(
+        static_cast<double>(
+            std::abs(std::complex<long double>(complib::real(t), complib::imag(t)) - std::tan(z)) /
+            std::abs(std::tan(z))),
+        1e-12)
         << a << " " << b;
-    EXPECT_LE(static_cast<double>(std::abs(std::complex<long double>(complib::real(u), complib::imag(u)) - std::atan(z)) /
-                                  std::abs(std::atan(z))),
-              1e-12)
+    EXPECT_LE(
+        static_cast<double>(
+            std::abs(std::complex<long double>(complib::real(u), complib::imag(u)) - std::atan(z)) /
+            std::abs(std::atan(z))),
+        1e-12)
         << a << " " << b;
   }
   EXPECT_EQ(error_of([] { mat1::catn_s(complib::comp_s(0, -1)); }), complib::kDivisionByZero);

@@ -100,8 +100,9 @@ TEST_F(NumberHelpers, Ggt) {
   struct Case {
     double a, b, g;
   };
-  const Case cases[] = {{12, 18, 6}, {0, 5, 5}, {5, 0, 5},     {0, 0, 1},
-                        {-4, 6, 2},  {-4, -6, 2}, {17, 5, 1}, {999999999999990, 999999999999985, 5}};
+  const Case cases[] = {
+      {12, 18, 6}, {0, 5, 5},   {5, 0, 5},  {0, 0, 1},
+      {-4, 6, 2},  {-4, -6, 2}, {17, 5, 1}, {999999999999990, 999999999999985, 5}};
   for (const Case& c : cases) EXPECT_EQ(mat1::ggt(c.a, c.b), c.g) << c.a << ", " << c.b;
 }
 
@@ -128,14 +129,17 @@ TEST_F(NumberHelpers, FractionArithmetic) {
     int op;
     double p, q;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 2, 1, 3, '+', 5, 6},  {1, 2, 1, 3, '-', 1, 6},   {2, 3, 3, 4, '*', 1, 2},
-      {2, 3, 4, 9, '/', 3, 2},  {1, 6, 1, 3, '+', 1, 2},   {2, 3, 3, 2, '^', 2, 3},  // exponent not whole
+      {2, 3, 4, 9, '/', 3, 2},  {1, 6, 1, 3, '+', 1, 2},
+      {2, 3, 3, 2, '^', 2, 3},  // exponent not whole
       {2, 3, -2, 1, '^', 9, 4}, {2, 3, 3, 1, '^', 8, 27}, {5, 7, 0, 1, '^', 1, 1},
       {1, 2, 1, 3, '%', 0, 0},  // an unknown operator
       // The sign stands on the numerator after a division by a negative fraction.
       {1, 2, -1, 3, '/', -3, 2}, {-1, 2, -1, 3, '/', 3, 2}, {-2, 3, -1, 1, '^', -3, 2},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(mat1::bruchari_s(image, f(c.p1, c.q1), f(c.p2, c.q2), c.op), f(c.p, c.q))
         << c.p1 << "/" << c.q1 << " " << static_cast<char>(c.op) << " " << c.p2 << "/" << c.q2;

@@ -1,8 +1,8 @@
 // The mappings of the plane, polar coordinates, the measures of a polygon and the plane
 // through three points; the area and the mappings also against independent references.
 
-#include <gtest/gtest.h>
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
@@ -101,11 +101,13 @@ TEST(PolarCoordinates, AngleInEveryQuadrantAndOnTheAxes) {
   struct Case {
     double x, y, r, phi;
   };
+  // clang-format off
   const Case cases[] = {
       {-1, 0, 1, 180}, {0, -2, 2, 270}, {0, 3, 3, 90}, {2, 0, 2, 0},  {0, 0, 0, 0},
       {1, 1, std::sqrt(2), 45}, {-1, 1, std::sqrt(2), 135}, {-1, -1, std::sqrt(2), 225},
       {1, -1, std::sqrt(2), 315}, {3, -4, 5, 360 - 53.13010235415598},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const mat1::PolarPoint p = mat1::polar(c.x, c.y);
     EXPECT_NEAR(p.r, c.r, kTolerance) << c.x << "," << c.y;
@@ -139,7 +141,8 @@ TEST(PolygonMeasures, UnitSquareBothWaysAndATriangle) {
       {"clockwise square", points({{0, 0}, {0, 1}, {1, 1}, {1, 0}}), 4, -2, 0.5, 0.5},
       {"3-4-5 triangle", points({{0, 0}, {4, 0}, {4, 3}}), 12, 12, 8.0 / 3, 1},
       // The vertex mean is not the centroid: an extra vertex on a side moves it.
-      {"square with a vertex on a side", points({{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}), 16, 32, 2, 1.6},
+      {"square with a vertex on a side", points({{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}), 16, 32,
+       2, 1.6},
       {"a segment", points({{1, 1}, {4, 5}}), 10, 0, 2.5, 3},
   };
   for (const Case& c : cases) {

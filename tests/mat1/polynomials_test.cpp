@@ -1,8 +1,8 @@
 // Polynomial product and division, the numerical derivatives, normiere, formatiere and
 // bereich; product and division also against exact rational arithmetic.
 
-#include <gtest/gtest.h>
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +82,8 @@ TEST(PolynomialsDifferential, ProductAndDivisionAgreeWithExactRationals) {
   std::mt19937 rng(20261220);
   std::uniform_int_distribution<int> coefficient(-9, 9), degree(0, 9);
   for (int round = 0; round < 500; ++round) {
-    std::vector<double> p(static_cast<std::size_t>(degree(rng)) + 1), q(static_cast<std::size_t>(degree(rng)) + 1);
+    std::vector<double> p(static_cast<std::size_t>(degree(rng)) + 1),
+        q(static_cast<std::size_t>(degree(rng)) + 1);
     for (double& c : p) c = coefficient(rng);
     for (double& c : q) c = coefficient(rng);
     while (q.back() == 0) q.back() = coefficient(rng);
@@ -108,7 +109,8 @@ TEST(PolynomialsDifferential, ProductAndDivisionAgreeWithExactRationals) {
       ASSERT_NEAR(t(static_cast<int>(k)), et[k].get_d(), tolerance) << round << " remainder " << k;
     }
     // Above the remainder's degree the entries are exactly 0.
-    for (std::size_t k = q.size() - 1; k < p.size(); ++k) ASSERT_EQ(t(static_cast<int>(k)), 0) << round;
+    for (std::size_t k = q.size() - 1; k < p.size(); ++k)
+      ASSERT_EQ(t(static_cast<int>(k)), 0) << round;
   }
 }
 
@@ -128,6 +130,7 @@ TEST_F(Derivatives, FirstDerivativeCases) {
     double x;
     double derivative;
   };
+  // clang-format off
   const Case cases[] = {
       {"x^2", 3, 6},
       {"x^2", 0, 0},     // the one-sided slopes have opposite signs: exactly 0
@@ -135,6 +138,7 @@ TEST_F(Derivatives, FirstDerivativeCases) {
       {"3", 5, 0},
       {"2*x+1", -4, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     compile(c.term);
     EXPECT_NEAR(mat1::abl1(c.x), c.derivative, 1e-6) << c.term << " at " << c.x;
@@ -178,7 +182,8 @@ TEST_F(Derivatives, CubicsAgreeWithTheirDerivativesAtRandomPoints) {
   std::uniform_real_distribution<double> point(-3, 3);
   int checked = 0;
   for (int round = 0; round < 200; ++round) {
-    const double a = coefficient(rng), b = coefficient(rng), c = coefficient(rng), d = coefficient(rng);
+    const double a = coefficient(rng), b = coefficient(rng), c = coefficient(rng),
+                 d = coefficient(rng);
     const double x = std::round(point(rng) * 1000) / 1000;
     auto term_of = [](double v) { return "(" + std::to_string(static_cast<int>(v)) + ")"; };
     compile(term_of(a) + "*x^3+" + term_of(b) + "*x^2+" + term_of(c) + "*x+" + term_of(d));
@@ -196,6 +201,7 @@ TEST(Normiere, SmallWholeTriples) {
   struct Case {
     double a, b, c, ra, rb, rc;
   };
+  // clang-format off
   const Case cases[] = {
       {0.5, 1, 1.5, 1, 2, 3},
       {0, -2, 4, 0, 1, -2},
@@ -205,6 +211,7 @@ TEST(Normiere, SmallWholeTriples) {
       {0, 0, 0, 0, 0, 0},
       {0.3333, 0.6667, 0, 333, 667, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     double a = c.a, b = c.b, cc = c.c;
     mat1::normiere(a, b, cc);
@@ -227,8 +234,8 @@ TEST(Formatiere, RightAlignedToTheLongest) {
 }
 
 TEST(Bereich, FirstRoundSizeAbove) {
-  const std::pair<double, double> cases[] = {{23, 50}, {1000, 1000}, {5000, 1000}, {0, 1}, {1, 2},
-                                             {-4, 1}, {499.9, 500}};
+  const std::pair<double, double> cases[] = {{23, 50}, {1000, 1000}, {5000, 1000}, {0, 1},
+                                             {1, 2},   {-4, 1},      {499.9, 500}};
   for (auto [w, expected] : cases) {
     double v = w;
     mat1::bereich(v);

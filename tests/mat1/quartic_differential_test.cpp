@@ -72,7 +72,8 @@ RealRoots real_roots(Poly p) {
     return out;
   }
   Wide bound = 1;  // Cauchy's bound on |root|
-  for (std::size_t i = 0; i + 1 < p.size(); ++i) bound = std::max(bound, 1 + std::fabs(p[i] / p.back()));
+  for (std::size_t i = 0; i + 1 < p.size(); ++i)
+    bound = std::max(bound, 1 + std::fabs(p[i] / p.back()));
   RealRoots critical = real_roots(derivative(p));
   std::vector<Wide> points = critical.simple;
   points.insert(points.end(), critical.uncertain.begin(), critical.uncertain.end());
@@ -107,12 +108,17 @@ void check(const std::vector<double>& k, int& failures) {
   const RealRoots want = real_roots(p);
   // Found: to a few units of the fourth decimal shown; a touching point (a double root,
   // where Newton stops on a flat slope) to two decimals.
-  auto near = [](Wide a, Wide b) { return std::fabs(a - b) <= 1e-5L * std::max<Wide>(1, std::fabs(b)); };
-  auto near_touch = [](Wide a, Wide b) { return std::fabs(a - b) <= 1e-2L * std::max<Wide>(1, std::fabs(b)); };
+  auto near = [](Wide a, Wide b) {
+    return std::fabs(a - b) <= 1e-5L * std::max<Wide>(1, std::fabs(b));
+  };
+  auto near_touch = [](Wide a, Wide b) {
+    return std::fabs(a - b) <= 1e-2L * std::max<Wide>(1, std::fabs(b));
+  };
   bool ok = true;
   for (Wide r : want.simple) {
     const auto hits = std::count_if(got.begin(), got.end(), [&](double x) { return near(x, r); });
-    const bool crowded = std::any_of(want.uncertain.begin(), want.uncertain.end(), [&](Wide u) { return near_touch(u, r); });
+    const bool crowded = std::any_of(want.uncertain.begin(), want.uncertain.end(),
+                                     [&](Wide u) { return near_touch(u, r); });
     if (hits == 0 || (hits > 1 && !crowded)) {
       ADD_FAILURE() << show(k) << ": the root " << static_cast<double>(r) << " is listed " << hits
                     << " times in " << show(got);
@@ -121,7 +127,8 @@ void check(const std::vector<double>& k, int& failures) {
   }
   for (double x : got) {
     if (std::none_of(want.simple.begin(), want.simple.end(), [&](Wide r) { return near(x, r); }) &&
-        std::none_of(want.uncertain.begin(), want.uncertain.end(), [&](Wide u) { return near_touch(x, u); })) {
+        std::none_of(want.uncertain.begin(), want.uncertain.end(),
+                     [&](Wide u) { return near_touch(x, u); })) {
       ADD_FAILURE() << show(k) << ": " << x << " is no root";
       ok = false;
     }
@@ -131,7 +138,7 @@ void check(const std::vector<double>& k, int& failures) {
 
 TEST(QuarticDifferential, TheCasesThatLostRoots) {
   int failures = 0;
-  check({1, 104, -2, 8, -8}, failures);   // .3705 and -104.02
+  check({1, 104, -2, 8, -8}, failures);    // .3705 and -104.02
   check({1, 170, 83, -86, -2}, failures);  // -169.5074 among them
   EXPECT_EQ(failures, 0);
 }
@@ -140,9 +147,11 @@ TEST(QuarticDifferential, RandomQuarticsAcrossCoefficientSizes) {
   std::mt19937_64 rng(4);
   struct Family {
     const char* name;
-    long long lead, rest;  // the largest whole numbers drawn for the leading coefficient and the others
-    double per_unit;       // each divided by this
+    // The largest whole numbers drawn for the leading coefficient and the others.
+    long long lead, rest;
+    double per_unit;  // each divided by this
   };
+  // clang-format off
   const Family families[] = {
       {"lead 1..9, others 999", 9, 999, 1},
       {"all 1..9", 9, 9, 1},
@@ -150,6 +159,7 @@ TEST(QuarticDifferential, RandomQuarticsAcrossCoefficientSizes) {
       {"others hundredths", 9, 9999, 100},
       {"all millionths", 1000, 1000, 1e6},
   };
+  // clang-format on
   for (const Family& f : families) {
     int failures = 0;
     for (int round = 0; round < 2000; ++round) {

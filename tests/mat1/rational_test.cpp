@@ -50,7 +50,9 @@ TEST(Rational, AgreesWithGmpOnRandomDecimals) {
     exact.canonicalize();
     return Rational::of_double(static_cast<double>(d) / static_cast<double>(scale));
   };
-  auto text_of = [](const mpq_class& q) { return q.get_den() == 1 ? q.get_num().get_str() : q.get_str(); };
+  auto text_of = [](const mpq_class& q) {
+    return q.get_den() == 1 ? q.get_num().get_str() : q.get_str();
+  };
   for (int i = 0; i < 300; ++i) {
     mpq_class x, y;
     const Rational a = decimal(x), b = decimal(y);
@@ -61,8 +63,10 @@ TEST(Rational, AgreesWithGmpOnRandomDecimals) {
     if (t.find('.') == std::string::npos) {
       EXPECT_EQ(t, text_of(e));
     } else {
-      EXPECT_EQ(mpq_class(t.substr(0, t.find('.')) + t.substr(t.find('.') + 1),
-                          10) / mpq_class(mpz_class("1" + std::string(t.size() - t.find('.') - 1, '0'))), e) << t;
+      EXPECT_EQ(mpq_class(t.substr(0, t.find('.')) + t.substr(t.find('.') + 1), 10) /
+                    mpq_class(mpz_class("1" + std::string(t.size() - t.find('.') - 1, '0'))),
+                e)
+          << t;
     }
     // Rounded to the nearest double: no neighbour lies closer to the exact value.
     const double d = r.to_double();

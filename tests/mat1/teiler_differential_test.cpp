@@ -65,7 +65,8 @@ TEST_F(TeilerDifferential, RandomNumbersBelow10To15) {
   };
   for (int i = 0; i < 100; ++i) {
     const u64 p = random_prime(), q = random_prime();
-    EXPECT_EQ(mat1::teiler(static_cast<double>(p * q)), static_cast<double>(std::min(p, q))) << p << " * " << q;
+    EXPECT_EQ(mat1::teiler(static_cast<double>(p * q)), static_cast<double>(std::min(p, q)))
+        << p << " * " << q;
     EXPECT_EQ(mat1::teiler(static_cast<double>(p * p)), static_cast<double>(p)) << p << "^2";
   }
 }

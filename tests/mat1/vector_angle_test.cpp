@@ -20,16 +20,19 @@ using Vec = std::array<double, 3>;
 constexpr double kUlp = std::numeric_limits<double>::epsilon();
 
 TEST(VectorAngle, CosinesJustBeyondOneCountAsOneAndFarBeyondRaise) {
+  // clang-format off
   struct Case {
     double cosine;
     double angle;  // -1: raises 3005
   } cases[] = {
-      {1, 0},           {-1, 180},           {1 + kUlp, 0},        {-1 - 2 * kUlp, 180}, {1 + 8 * kUlp, 0},
-      {1 + 64 * kUlp, -1}, {-1 - 1e-9, -1}, {1.5, -1},           {0, 90},              {0.5, 60},
+      {1, 0},             {-1, 180},      {1 + kUlp, 0}, {-1 - 2 * kUlp, 180}, {1 + 8 * kUlp, 0},
+      {1 + 64 * kUlp, -1}, {-1 - 1e-9, -1}, {1.5, -1},     {0, 90},             {0.5, 60},
   };
+  // clang-format on
   for (const Case& c : cases) {
     if (c.angle < 0) {
-      EXPECT_EQ(error_of([&] { mat1::arccos_of_cosine(c.cosine); }), runtime::kSqrOfNegative) << c.cosine;
+      EXPECT_EQ(error_of([&] { mat1::arccos_of_cosine(c.cosine); }), runtime::kSqrOfNegative)
+          << c.cosine;
     } else {
       EXPECT_NEAR(mat1::arccos_of_cosine(c.cosine), c.angle, 1e-9) << c.cosine;
     }

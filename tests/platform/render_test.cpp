@@ -51,6 +51,7 @@ struct LookCase {
 };
 
 TEST(RenderAttributes, LookOnEveryAdapter) {
+  // clang-format off
   const LookCase cases[] = {
       // Colour: low nibble ink, bits 4-6 paper, bit 7 (blink) ignored.
       {Adapter::ega, 0x1E, kYellow, kBlue, false},
@@ -63,6 +64,7 @@ TEST(RenderAttributes, LookOnEveryAdapter) {
       {Adapter::cga, 0x01, kBlue, kBlack, false},
       {Adapter::cga, 0x00, kBlack, kBlack, false},
   };
+  // clang-format on
   for (const LookCase& c : cases) {
     const CellLook look = attribute_look(c.adapter, static_cast<std::uint8_t>(c.attr));
     EXPECT_EQ(show(look.fg), show(c.fg)) << adapter_name(c.adapter) << " attr " << c.attr;
@@ -72,6 +74,7 @@ TEST(RenderAttributes, LookOnEveryAdapter) {
 }
 
 TEST(RenderAttributes, MonochromeAdaptersShareOneRule) {
+  // clang-format off
   const LookCase cases[] = {
       {Adapter::hercules, 7, kGrey, kBlack, false},     // normal
       {Adapter::hercules, 4, kGrey, kBlack, false},     // any other colour is normal
@@ -87,6 +90,7 @@ TEST(RenderAttributes, MonochromeAdaptersShareOneRule) {
       {Adapter::hercules, 128, kBlack, kBlack, false},
       {Adapter::hercules, 136, kBlack, kBlack, false},
   };
+  // clang-format on
   for (Adapter adapter : {Adapter::hercules, Adapter::egamono}) {
     for (const LookCase& c : cases) {
       const CellLook look = attribute_look(adapter, static_cast<std::uint8_t>(c.attr));
@@ -105,6 +109,7 @@ struct PixelCase {
 };
 
 TEST(RenderPixels, PaletteOnEgaColourTwoLevelsElsewhere) {
+  // clang-format off
   const PixelCase cases[] = {
       {Adapter::ega, "EGAHIRES", 14, kYellow},
       {Adapter::ega, "EGAHIRES", 1, kBlue},
@@ -117,6 +122,7 @@ TEST(RenderPixels, PaletteOnEgaColourTwoLevelsElsewhere) {
       {Adapter::hercules, "HERCULES", 1, kGrey},
       {Adapter::hercules, "HERCULES", 0, kBlack},
   };
+  // clang-format on
   for (const PixelCase& c : cases) {
     Machine& pc = reset_pc(c.adapter);
     pc.video.set_mode(c.mode);
@@ -145,8 +151,8 @@ TEST(RenderText, ScreenSizeFollowsTheAdaptersFont) {
 }
 
 // Checks one cell of a rendered text screen against the font, pixel by pixel.
-void expect_cell(const Image& image, const Font& font, int row, int col, std::uint8_t ch,
-                 Rgb fg, Rgb bg) {
+void expect_cell(const Image& image, const Font& font, int row, int col, std::uint8_t ch, Rgb fg,
+                 Rgb bg) {
   const int x0 = (col - 1) * font.width;
   const int y0 = (row - 1) * font.height;
   int lit = 0;
@@ -259,7 +265,8 @@ TEST(RenderGraphics, FrameShownThroughTheColourMapAndCursorOnlyOverlaid) {
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) {
         const std::uint8_t index = pc.video.frame_pixel(x, y);
-        const bool cursor = x >= cx && x < cx + g.cell_w && y >= cy + g.cell_h - 2 && y < cy + g.cell_h;
+        const bool cursor =
+            x >= cx && x < cx + g.cell_w && y >= cy + g.cell_h - 2 && y < cy + g.cell_h;
         const Rgb expected = pixel_colour(pc.video, cursor ? index ^ 15 : index);
         lit += index != 0 ? 1 : 0;
         ASSERT_EQ(show(image.at(x, y)), show(expected))
@@ -276,7 +283,9 @@ void sample_screen(Video& video) {
   put_text(video, 1, 1, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB", 0x1E);
   put_text(video, 2, 1, "\xBA RECHNIKA \xBA", 0x1E);
   put_text(video, 3, 1, "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC", 0x1E);
+  // clang-format off
   put_text(video, 5, 2, "Gr\x81\xE1" "e: \x84\x94\x81 \x8E\x99\x9A \x18\x19 \xB1\xDC\xF9", 0x0E);
+  // clang-format on
   put_text(video, 6, 2, "normal", 7);
   put_text(video, 6, 10, "bright", 15);
   put_text(video, 6, 18, "under", 1);
@@ -296,7 +305,9 @@ void compare_with_reference(Adapter adapter, const std::string& name) {
   testing_png::expect_image_matches(render_screen(pc.video), name);
 }
 
-TEST(RenderReference, EgaTextScreen) { compare_with_reference(Adapter::ega, "render_text_ega.png"); }
+TEST(RenderReference, EgaTextScreen) {
+  compare_with_reference(Adapter::ega, "render_text_ega.png");
+}
 
 TEST(RenderReference, HerculesTextScreen) {
   compare_with_reference(Adapter::hercules, "render_text_hercules.png");

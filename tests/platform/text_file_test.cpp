@@ -38,6 +38,7 @@ TEST_F(TextFiles, LineFormsAndCodePages) {
     std::string bytes;
     std::vector<std::string> lines;
   };
+  // clang-format off
   const Case cases[] = {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb", {"a", "b"}},              // CR LF, and a last line without an end
@@ -50,6 +51,7 @@ TEST_F(TextFiles, LineFormsAndCodePages) {
       {"Gr\xC3\xB6\xC3\x9F" "e\r\nzwei\tZeilen\n", {"Gr\x94\xE1" "e", "zwei    Zeilen"}},
       {"Gr\x94\xE1" "e", {"Gr\x94\xE1" "e"}},           // code page 437 stays
   };
+  // clang-format on
   for (const Case& c : cases) {
     write("t.txt", c.bytes);
     const platform::TextFile f = platform::read_text_file("t.txt");
@@ -75,7 +77,8 @@ TEST_F(TextFiles, FailuresRaiseTheNumberedFileErrors) {
   EXPECT_EQ(number_of("missing.txt"), 9003);
   fs::create_directory("folder");
   EXPECT_EQ(number_of("folder"), 9002);  // a folder cannot be read as a file
-  if (::geteuid() != 0) {  // root reads every file
+  // Root reads every file.
+  if (::geteuid() != 0) {
     write("locked.txt", "x");
     fs::permissions("locked.txt", fs::perms::none);
     EXPECT_EQ(number_of("locked.txt"), 9001);
@@ -93,6 +96,7 @@ TEST_F(TextFiles, AFileOfSeveralPlacesIsTakenFromTheFirstThatHoldsIt) {
     std::vector<std::string> lines;  // empty: the error below
     int error;
   };
+  // clang-format off
   const Case cases[] = {
       {{a, "", c}, {"aus c"}, 0},  // a lacks it, an empty folder is passed over
       {{c + "/", a}, {"aus c"}, 0},
@@ -100,6 +104,7 @@ TEST_F(TextFiles, AFileOfSeveralPlacesIsTakenFromTheFirstThatHoldsIt) {
       {{a}, {}, 9003},
       {{}, {}, 9003},
   };
+  // clang-format on
   for (const Case& k : cases) {
     std::vector<std::string> got;
     int error = 0;
@@ -113,7 +118,8 @@ TEST_F(TextFiles, AFileOfSeveralPlacesIsTakenFromTheFirstThatHoldsIt) {
   }
   // The working directory comes first, with letter case ignored.
   write("Rechnika.doc", "hier\n");
-  EXPECT_EQ(runtime::read_text_file("RECHNIKA.DOC", std::vector<std::string>{c}), std::vector<std::string>{"hier"});
+  EXPECT_EQ(runtime::read_text_file("RECHNIKA.DOC", std::vector<std::string>{c}),
+            std::vector<std::string>{"hier"});
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ TEST_F(DrawTest, LineIsMidpointLine) {
                                   "..##...",  //
                                   "##....."}));
   v().set_mode("EGAHIRES");
-  v().line(1, 6, 3, 0);  // steep, drawn downwards
+  // Steep, drawn downwards.
+  v().line(1, 6, 3, 0);
   EXPECT_EQ(art(0, 0, 5, 7), (Art{".#...",  //
                                   ".#...",  //
                                   "..#..",  //
@@ -188,6 +189,7 @@ TEST_F(DrawTest, LinesAreSymmetricAndFarEndsClipExactly) {
 
 TEST_F(DrawTest, FarAndNonFiniteLines) {
   Video& vid = v();
+  // clang-format off
   struct Case {
     double x1, y1, x2, y2;
     int pixels;
@@ -204,6 +206,7 @@ TEST_F(DrawTest, FarAndNonFiniteLines) {
       {0, 0, 10, kInf, 0},                   //
       {-kInf, 5, kInf, 5, 0},                //
   };
+  // clang-format on
   for (const auto& c : cases) {
     vid.set_mode("EGAHIRES");
     vid.line(c.x1, c.y1, c.x2, c.y2);
@@ -243,7 +246,8 @@ TEST_F(DrawTest, DrawingIsClippedToTheWindow) {
 
 TEST_F(DrawTest, Boxes) {
   Video& vid = v();
-  vid.box(5, 4, 1, 1, BoxMode::outline);  // corners in any order, both included
+  // Corners in any order, both included.
+  vid.box(5, 4, 1, 1, BoxMode::outline);
   EXPECT_EQ(art(0, 0, 7, 6), (Art{".......",  //
                                   ".#####.",  //
                                   ".#...#.",  //
@@ -289,8 +293,8 @@ TEST_F(DrawTest, EllipsesTouchTheirBox) {
   Video& vid = v();
   struct Case {
     int w, h;  // box corners (100, 100) and (100 + w, 100 + h)
-  } cases[] = {{6, 6}, {5, 5}, {10, 4}, {3, 9}, {40, 17}, {1, 6}, {0, 4}, {4, 0}, {0, 0},
-               {301, 201}};
+  } cases[] = {{6, 6}, {5, 5}, {10, 4}, {3, 9}, {40, 17},
+               {1, 6}, {0, 4}, {4, 0},  {0, 0}, {301, 201}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
     vid.set_mode("EGAHIRES");
@@ -300,8 +304,7 @@ TEST_F(DrawTest, EllipsesTouchTheirBox) {
     for (int y = 90; y <= 100 + c.h + 10; ++y)
       for (int x = 90; x <= 100 + c.w + 10; ++x) {
         if (px(x, y) == 0) continue;
-        ASSERT_TRUE(x >= 100 && x <= 100 + c.w && y >= 100 && y <= 100 + c.h)
-            << x << "," << y;
+        ASSERT_TRUE(x >= 100 && x <= 100 + c.w && y >= 100 && y <= 100 + c.h) << x << "," << y;
         ASSERT_EQ(px(200 + c.w - x, y), 15) << x << "," << y;
         ASSERT_EQ(px(x, 200 + c.h - y), 15) << x << "," << y;
         top += y == 100 + c.h;
@@ -330,13 +333,15 @@ TEST_F(DrawTest, HugeEllipseShowsItsArc) {
 
 TEST_F(DrawTest, PolygonsFillEvenOdd) {
   Video& vid = v();
-  vid.polygon({{0, 0}, {6, 0}, {3, 3}});  // the triangle marker
+  // The triangle marker.
+  vid.polygon({{0, 0}, {6, 0}, {3, 3}});
   EXPECT_EQ(art(0, 0, 7, 4), (Art{"...#...",  //
                                   "..###..",  //
                                   ".#####.",  //
                                   "#######"}));
   vid.set_mode("EGAHIRES");
-  vid.polygon({{3, 0}, {6, 3}, {3, 6}, {0, 3}});  // the diamond marker
+  // The diamond marker.
+  vid.polygon({{3, 0}, {6, 3}, {3, 6}, {0, 3}});
   EXPECT_EQ(art(0, 0, 7, 7), (Art{"...#...",  //
                                   "..###..",  //
                                   ".#####.",  //
@@ -381,9 +386,9 @@ TEST_F(DrawTest, FloodFillBoundedByFgAndWindow) {
   EXPECT_EQ(vid.frame_pixel(141, 200), 0);
   EXPECT_EQ(vid.frame_pixel(39, 200), 0);
   EXPECT_EQ(count_set(), 101 * 273);
-  vid.flood_fill(100, 5);    // on fg
-  vid.flood_fill(-1, 5);     // outside the window
-  vid.flood_fill(kNaN, 5);   //
+  vid.flood_fill(100, 5);   // on fg
+  vid.flood_fill(-1, 5);    // outside the window
+  vid.flood_fill(kNaN, 5);  //
   EXPECT_EQ(count_set(), 101 * 273);
 }
 
@@ -402,7 +407,8 @@ TEST_F(DrawTest, KeepAndShowByCopyXorOr) {
 
   vid.set_colors(6, 0);
   vid.box(30, 30, 33, 32, BoxMode::area);
-  vid.show(p, 30, 30, ShowMode::copy);  // lower-left pixel at the point
+  // The lower-left pixel at the point.
+  vid.show(p, 30, 30, ShowMode::copy);
   EXPECT_EQ(art(30, 30, 4, 3), (Art{"6666",  //
                                     "3556",  //
                                     "5556"}));
@@ -508,15 +514,15 @@ TEST_F(DrawTest, PictureCarriesTheTextRecord) {
 // --- text in graphics ------------------------------------------------------------------
 
 // Every pixel of the cell with its top-left at (x, top) has the glyph in fg on bg.
-::testing::AssertionResult opaque_glyph(const Video& vid, std::uint8_t ch, int x, int top,
-                                        int fg, int bg) {
+::testing::AssertionResult opaque_glyph(const Video& vid, std::uint8_t ch, int x, int top, int fg,
+                                        int bg) {
   const Font& font = font_for(vid.adapter());
   for (int gy = 0; gy < font.height; ++gy)
     for (int gx = 0; gx < font.width; ++gx) {
       const int want = font.pixel(ch, gx, gy) ? fg : bg;
       if (vid.frame_pixel(x + gx, top + gy) != want)
-        return ::testing::AssertionFailure() << "pixel " << gx << "," << gy << " is "
-                                             << int{vid.frame_pixel(x + gx, top + gy)};
+        return ::testing::AssertionFailure()
+               << "pixel " << gx << "," << gy << " is " << int{vid.frame_pixel(x + gx, top + gy)};
     }
   return ::testing::AssertionSuccess();
 }

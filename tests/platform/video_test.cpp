@@ -85,6 +85,7 @@ TEST_F(VideoTest, PowerOnState) {
 }
 
 TEST_F(VideoTest, ModeRequestsPerAdapter) {
+  // clang-format off
   struct Case {
     Adapter adapter;
     const char* asked;
@@ -99,6 +100,7 @@ TEST_F(VideoTest, ModeRequestsPerAdapter) {
       {Adapter::ega, "80", "80"},               {Adapter::hercules, "BW80", "BW80"},
       {Adapter::cga, "NONSENSE", "MONO"},       {Adapter::ega, "40", "MONO"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Video& v = reset_pc(c.adapter).video;
     v.set_mode("MONO");
@@ -108,16 +110,20 @@ TEST_F(VideoTest, ModeRequestsPerAdapter) {
 }
 
 TEST_F(VideoTest, BiosModeNumberPerModeAndAdapter) {
+  // clang-format off
   struct Case {
     Adapter adapter;
     const char* asked;
     int number;  // what the mode service reports afterwards
   } cases[] = {
-      {Adapter::ega, "80", 3},           {Adapter::ega, "BW80", 2},          {Adapter::ega, "MONO", 3},
-      {Adapter::egamono, "MONO", 7},     {Adapter::hercules, "MONO", 7},     {Adapter::cga, "MONO", 3},
+      {Adapter::ega, "80", 3},           {Adapter::ega, "BW80", 2},
+      {Adapter::ega, "MONO", 3},         {Adapter::egamono, "MONO", 7},
+      {Adapter::hercules, "MONO", 7},    {Adapter::cga, "MONO", 3},
       {Adapter::ega, "EGAHIRES", 0x10},  {Adapter::egamono, "EGAHIRES", 0x0F},
-      {Adapter::cga, "EGAHIRES", 4},     {Adapter::cga, "HIRES", 6},         {Adapter::hercules, "EGAHIRES", 7},
+      {Adapter::cga, "EGAHIRES", 4},     {Adapter::cga, "HIRES", 6},
+      {Adapter::hercules, "EGAHIRES", 7},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Machine& pc = reset_pc(c.adapter);
     pc.video.set_mode(c.asked);
@@ -235,8 +241,7 @@ TEST_F(VideoTest, WindowRectanglesPerAdapter) {
       {Adapter::hercules, 4, {45, 42, 315, 312}, 271, 271, 19, 30, 4, 6},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(adapter_name(c.adapter)) + " window " +
-                 std::to_string(c.window));
+    SCOPED_TRACE(std::string(adapter_name(c.adapter)) + " window " + std::to_string(c.window));
     Video& v = reset_pc(c.adapter).video;
     open_program_windows();
     v.set_mode("EGAHIRES");
@@ -306,8 +311,8 @@ TEST_F(VideoTest, CanvasLiesOnePixelInsideItsFrame) {
       v.set_colors(7, 3);
       v.clear_window();
       // Rows from the top: the frame's top row is (H - 1) - (y0 + top).
-      EXPECT_EQ(bounds_of(v, 3), (Box{x0 + left + 1, g.height - 1 - (y0 + top) + 1,
-                                      x0 + right - 1, g.height - 1 - (y0 + bottom) - 1}));
+      EXPECT_EQ(bounds_of(v, 3), (Box{x0 + left + 1, g.height - 1 - (y0 + top) + 1, x0 + right - 1,
+                                      g.height - 1 - (y0 + bottom) - 1}));
       v.set_colors(7, 0);
     }
   }

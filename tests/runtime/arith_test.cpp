@@ -62,7 +62,8 @@ TEST(Arith, BinaryOperations) {
       {"pow", pow, try_pow, 1, kInf, 1000, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.a) + ", " + std::to_string(c.b) + ")");
+    SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.a) + ", " + std::to_string(c.b) +
+                 ")");
     EXPECT_EQ(error_of([&] { return c.checked(c.a, c.b); }), c.error);
     double out = -42;
     EXPECT_EQ(c.quiet(c.a, c.b, out), c.error);
@@ -174,12 +175,14 @@ TEST(Arith, StrictConversion) {
 }
 
 TEST(Arith, LenientConversion) {
+  // clang-format off
   const Conversion cases[] = {
       {".", 0, 0},        {"3.", 0, 3},      {"", 0, 0},        {"-", 0, 0},
       {"-.", 0, 0},       {"  42  ", 0, 42}, {"-12.5", 0, -12.5}, {"1e", 0, 1},
       {"1e+", 0, 1},      {"2e3", 0, 2000},  {"1.2.3", 0, 1.2},  {"7abc", 0, 7},
       {"abc", 0, 0},      {"1e999", 1000, 0}, {"1e-999", 0, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
     double out = -42;
@@ -204,8 +207,10 @@ TEST(Arith, TrimBlanksTakesOnlyBlanks) {
 // Every double's shortest text reads back exactly, so numbers written by the program and
 // read again lose nothing.
 TEST(Arith, StrictConversionRoundTrips) {
+  // clang-format off
   const double values[] = {0.1, 1.0 / 3, 2.675, 1e-300, 4.9e-324, 1.7976931348623157e308,
                            123456789012345.0, 0.017453292519943};
+  // clang-format on
   for (const double v : values) {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);

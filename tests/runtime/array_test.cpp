@@ -44,6 +44,7 @@ TEST(Array, LowerBoundsAndRowMajorOrder) {
 }
 
 TEST(Array, ResizeKeepsRowMajorSequence) {
+  // clang-format off
   const struct {
     Bounds rows, columns;
     std::vector<double> elements;
@@ -55,6 +56,7 @@ TEST(Array, ResizeKeepsRowMajorSequence) {
       {{0, 1}, {0, 1}, {1, 2, 3, 4}},              // new bounds, same count
       {{1, 0}, {1, 2}, {}},                        // empty
   };
+  // clang-format on
   for (const auto& c : cases) {
     NumArray a = two_by_two();
     a.redim(c.rows, c.columns);
@@ -93,7 +95,9 @@ TEST(Array, SubscriptOutOfRange) {
   EXPECT_EQ(error_of([&] { m(0, 0); }), kSubscriptOutOfRange);
   EXPECT_EQ(error_of([&] { m(1); }), kSubscriptOutOfRange);
   EXPECT_EQ(error_of([&] { NumArray()(1); }), kSubscriptOutOfRange);
+  // clang-format off
   EXPECT_EQ(error_of([&] { v(3); m(2, 2); }), 0);
+  // clang-format on
   try {
     v(1000);
   } catch (const Error& e) {

@@ -16,6 +16,7 @@ namespace {
 
 TEST(BitString, ReadFields) {
   const std::string s("\xA5\x0F\xFF", 3);  // 10100101 00001111 11111111
+  // clang-format off
   const struct {
     std::size_t first;
     int count;
@@ -26,6 +27,7 @@ TEST(BitString, ReadFields) {
       {20, 8, 0xF8},   {25, 8, 0},        {100, 64, 0},     {1, 0, 0},
       {1, 64, 0xA50FFF0000000000ull},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(read_bits(s, c.first, c.count), c.value) << c.first << "," << c.count;
   }

@@ -34,6 +34,7 @@ TEST(DataLines, MaskLineReadInOrder) {
 }
 
 TEST(DataLines, ItemForms) {
+  // clang-format off
   const struct {
     std::string_view line;
     std::vector<std::string> texts;
@@ -53,6 +54,7 @@ TEST(DataLines, ItemForms) {
       {R"("  blanks kept  ")", {"  blanks kept  "}},
       {"\"\xE0\",\"\xE1\",\"\xF9\"", {"\xE0", "\xE1", "\xF9"}},  // code page 437 bytes pass
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.line));
     DataReader data(c.line);
@@ -96,6 +98,7 @@ TEST(DataLines, RestoreToTheStartOrALine) {
 }
 
 TEST(DataLines, NotANumberKeepsTheItem) {
+  // clang-format off
   const struct {
     std::string_view line;
     int error;
@@ -107,6 +110,7 @@ TEST(DataLines, NotANumberKeepsTheItem) {
       {",", kDataNotNumber},        // an empty item is no number either
       {"1e999", kOverflow},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.line));
     DataReader data(c.line);

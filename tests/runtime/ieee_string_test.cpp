@@ -39,9 +39,11 @@ TEST(IeeeString, RoundTripKeepsEveryBit) {
 }
 
 TEST(IeeeString, ImproperStrings) {
+  // clang-format off
   const std::string cases[] = {"", "1234567", "123456789", std::string(16, '\0'),
                                mkd_s(std::numeric_limits<double>::infinity()),
                                mkd_s(std::nan(""))};
+  // clang-format on
   for (const auto& s : cases) {
     try {
       cvd(s);

@@ -12,6 +12,7 @@ namespace runtime {
 namespace {
 
 TEST(NumberText, Table) {
+  // clang-format off
   const struct {
     double x;
     const char* text;
@@ -69,6 +70,7 @@ TEST(NumberText, Table) {
       {2.0000005, "2."},
       {0.1 + 0.2, ".3"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(number_text(c.x), c.text) << c.x;
   }
@@ -104,6 +106,7 @@ TEST(Decimal, ShortestDecimal) {
 }
 
 TEST(Decimal, RoundPlacesHalfAwayFromZero) {
+  // clang-format off
   const struct {
     double x;
     int places;
@@ -115,6 +118,7 @@ TEST(Decimal, RoundPlacesHalfAwayFromZero) {
       {1250, -2, 1300},      {49, -2, 0},          {12.345, 1, 12.3},   {0.012345, 2, 0.01},
       {1234.567, 0, 1235},   {0, 3, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(to_double(round_places(to_decimal(c.x), c.places)), c.expected)
         << c.x << " to " << c.places << " places";
@@ -122,6 +126,7 @@ TEST(Decimal, RoundPlacesHalfAwayFromZero) {
 }
 
 TEST(Decimal, RoundToOnTheShortestDecimal) {
+  // clang-format off
   const struct {
     double x;
     int places;
@@ -131,7 +136,9 @@ TEST(Decimal, RoundToOnTheShortestDecimal) {
       {2.675, 2, 2.68},      {-2.5, 0, -3},        {1234.5678, -2, 1200},
       {1e300, 2, 1e300},     {5e-324, 2, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(round_to(c.x, c.places), c.expected) << c.x << " to " << c.places;
+  // clang-format on
+  for (const auto& c : cases)
+    EXPECT_EQ(round_to(c.x, c.places), c.expected) << c.x << " to " << c.places;
   // Values that are not finite come back as they are; a zero that rounding leaves has no sign.
   EXPECT_EQ(round_to(INFINITY, 3), INFINITY);
   EXPECT_EQ(round_to(-INFINITY, 3), -INFINITY);

@@ -54,6 +54,7 @@ TEST_F(PrintTest, ControlBytesAreGlyphs) {
 }
 
 TEST_F(PrintTest, Zones) {
+  // clang-format off
   const struct {
     int margin;
     int used;  // characters already in the row
@@ -64,6 +65,7 @@ TEST_F(PrintTest, Zones) {
       {80, 80, 2, 1},  // after the last column: one row down, not two
       {70, 60, 1, 65}, {64, 60, 2, 1},  {65, 60, 1, 65}, {16, 3, 2, 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE("margin " + std::to_string(c.margin) + ", " + std::to_string(c.used) + " used");
     platform::reset_pc(platform::Adapter::ega);
@@ -82,6 +84,7 @@ TEST_F(PrintTest, ZoneBlanksOverwrite) {
 }
 
 TEST_F(PrintTest, NumberItemMovesWholeToTheNextRow) {
+  // clang-format off
   const struct {
     int used;
     double x;
@@ -94,6 +97,7 @@ TEST_F(PrintTest, NumberItemMovesWholeToTheNextRow) {
       {0, 123456789012, " 123456789", "012       "},  // longer than a row: broken
       {3, 123456789012, "xxx       ", " 123456789"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.used) + " used, " + std::to_string(c.x));
     platform::reset_pc(platform::Adapter::ega);

@@ -24,10 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::cells_text;
+using testing_support::kInverse;
+using testing_support::kNormal;
 using testing_support::run_program;
 using testing_support::Screen;
-using testing_support::kNormal;
-using testing_support::kInverse;
 
 const std::string kOpenViewer = "<Down><Down><Enter>";  // INFO, third item
 
@@ -55,7 +55,8 @@ class InfoPages : public ::testing::Test {
     for (int i = 1; i <= n; ++i) {
       char head[16];
       std::snprintf(head, sizeof head, "%04d ", i);
-      lines.push_back(head + std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+      lines.push_back(
+          head + std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
     }
     return lines;
   }
@@ -69,7 +70,8 @@ class InfoPages : public ::testing::Test {
 
 // The page the viewer must show with line top + 1 on row 4 and column `column` first:
 // rows 4-24, columns 3-78, blank past a line's end and past the file's end, class "n".
-void expect_page(const std::vector<std::string>& lines, int top, int column, const std::string& what) {
+void expect_page(const std::vector<std::string>& lines, int top, int column,
+                 const std::string& what) {
   for (int r = 0; r < 21; ++r) {
     std::string want;
     const std::size_t i = static_cast<std::size_t>(top + r);
@@ -141,7 +143,7 @@ TEST_F(InfoPages, HandbuchAsksForTheFileName) {
   const Screen s = run_program(kOpenViewer + "ab<BS>c.txt");
   EXPECT_EQ(s.text(2, 2, 58), "║   RECHNIKA : Handbuch (blättern mit PgDn, PgUp, ↑ und ↓)");
   EXPECT_EQ(s.text(4, 6, 51), "Name der Textdatei ( Enter=RECHNIKA.DOC ) : ac.txt ");
-  EXPECT_EQ(s.attr(4, 56), kInverse);  // where the next character goes
+  EXPECT_EQ(s.attr(4, 56), kInverse);               // where the next character goes
   EXPECT_EQ(s.text(23, 1, 80), s.text(22, 1, 80));  // no bottom line: paging mode 0
   EXPECT_EQ(s.text(25, 2, 1), "╚");
 }
@@ -226,9 +228,11 @@ TEST_F(InfoPages, AFileThatCannotBeReadEndsInTheErrorBox) {
     const char* name;
     const char* text;
   };
-  for (const Case& c : {Case{"fehlt.txt", "No such file."}, Case{"ordner", "Trouble using disk or printer."}}) {
+  for (const Case& c :
+       {Case{"fehlt.txt", "No such file."}, Case{"ordner", "Trouble using disk or printer."}}) {
     const Screen s = run_program(kOpenViewer + c.name + "<Enter>");
-    EXPECT_NE(s.text(13, 21, 40).find(c.text), std::string::npos) << c.name << ": " << s.text(13, 21, 40);
+    EXPECT_NE(s.text(13, 21, 40).find(c.text), std::string::npos)
+        << c.name << ": " << s.text(13, 21, 40);
     // After the box, the menu again with Handbuch highlighted.
     const Screen after = run_program(kOpenViewer + c.name + "<Enter>x");
     EXPECT_EQ(after.attr(13, 3), kInverse) << c.name;
@@ -261,7 +265,8 @@ TEST_F(InfoPages, BinaryFilesAreShownAsCodePage437Glyphs) {
     EXPECT_EQ(s.text(2, 17, 8), "Handbuch") << keys;
   }
   run_program(kOpenViewer + "bin.dat<Enter><PgDn><Right>");
-  expect_page(file.lines, std::min(21, std::max(static_cast<int>(file.lines.size()) - 21, 0)), 2, "binary");
+  expect_page(file.lines, std::min(21, std::max(static_cast<int>(file.lines.size()) - 21, 0)), 2,
+              "binary");
 }
 
 // The real program finds the manual from a working directory that holds nothing: in a
@@ -272,13 +277,15 @@ TEST_F(InfoPages, TheProgramFindsItsManualFromAnEmptyWorkingDirectory) {
   ASSERT_EQ(manual.status, platform::FileStatus::ok);
   const std::string screen = (dir_ / "screen.txt").string();
   const std::string command = std::string(RECHNIKA_BINARY) +
-                              " --headless --keys '<Down><Down><Enter><Enter><PgDn>' --screen " + screen;
+                              " --headless --keys '<Down><Down><Enter><Enter><PgDn>' --screen " +
+                              screen;
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream in(screen);
   std::vector<std::string> rows;
   for (std::string row; std::getline(in, row);) rows.push_back(platform::cp437::from_utf8(row));
   ASSERT_EQ(rows.size(), 25u);
-  const int top = std::min(21, std::max(static_cast<int>(manual.lines.size()) - 21, 0));  // after PgDn
+  const int top =
+      std::min(21, std::max(static_cast<int>(manual.lines.size()) - 21, 0));  // after PgDn
   for (int r = 0; r < 21; ++r) {
     std::string want;
     const std::size_t i = static_cast<std::size_t>(top + r);

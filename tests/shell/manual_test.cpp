@@ -25,7 +25,8 @@ constexpr std::size_t kMarks = 3;        // columns the viewer hides: page marks
 constexpr std::size_t kShown = 76;       // columns the viewer shows from column 4
 
 std::vector<std::string> manual_lines() {
-  const platform::TextFile f = platform::read_text_file(std::string(RECHNIKA_SOURCE_DIR) + "/doc/RECHNIKA.DOC");
+  const platform::TextFile f =
+      platform::read_text_file(std::string(RECHNIKA_SOURCE_DIR) + "/doc/RECHNIKA.DOC");
   EXPECT_EQ(f.status, platform::FileStatus::ok);
   return f.lines;
 }
@@ -39,7 +40,8 @@ struct MenuItem {
 std::vector<MenuItem> menu_items() {
   const std::vector<std::string_view>& data = shell::menu_data();
   std::vector<std::string> lines;
-  for (std::size_t i = kTitleLines; i < data.size(); ++i) lines.push_back(platform::cp437::from_utf8(data[i]));
+  for (std::size_t i = kTitleLines; i < data.size(); ++i)
+    lines.push_back(platform::cp437::from_utf8(data[i]));
   runtime::DataReader reader(lines);
   std::vector<MenuItem> items;
   const int folders = static_cast<int>(reader.read_number());
@@ -73,10 +75,12 @@ TEST(Manual, EveryParagraphOfTheMenuHasItsSectionAndNoOtherHasOne) {
     const auto slash = text.find(" / ");
     if (slash == std::string::npos || folders.count(text.substr(0, slash)) == 0) continue;
     headings.insert(text);
-    const std::string where = "line " + std::to_string(i + 1) + ": " + platform::cp437::to_utf8(text);
+    const std::string where =
+        "line " + std::to_string(i + 1) + ": " + platform::cp437::to_utf8(text);
     std::string underline;
     for (std::size_t k = 0; k < text.size(); ++k) underline += rule;
-    EXPECT_TRUE(i + 1 < lines.size() && stripped(lines[i + 1]) == underline) << where << " is not underlined";
+    EXPECT_TRUE(i + 1 < lines.size() && stripped(lines[i + 1]) == underline)
+        << where << " is not underlined";
     bool known = false;
     for (const MenuItem& item : items) known = known || heading(item) == text;
     EXPECT_TRUE(known) << where << " is no item of the menu";

@@ -7,10 +7,10 @@
 
 namespace {
 
+using testing_support::kInverse;
+using testing_support::kNormal;
 using testing_support::run_program;
 using testing_support::Screen;
-using testing_support::kNormal;
-using testing_support::kInverse;
 
 constexpr int kHighlight = 30;  // class "h"
 
@@ -36,7 +36,8 @@ TEST(Menu, TitleScreenShowsTheBarAndTheInfoFolder) {
   EXPECT_EQ(s.text(9, 2, 77), kBar);
   // The INFO box's top edge replaces the start of the bar's bottom line.
   EXPECT_EQ(s.text(10, 1, 80),
-            std::string(" ╠══════╩══════╦") + (std::string(kBarBottom).substr(std::string("╚══════╩══════╦").size())) + "  ");
+            std::string(" ╠══════╩══════╦") +
+                (std::string(kBarBottom).substr(std::string("╚══════╩══════╦").size())) + "  ");
   EXPECT_EQ(s.text(11, 2, 15), "║ Allgemeines ║");
   EXPECT_EQ(s.text(13, 2, 15), "║ Handbuch    ║");
   EXPECT_EQ(s.text(14, 2, 15), "╚═════════════╝");
@@ -98,10 +99,12 @@ TEST(Menu, FoldersWrapAroundAndOpenOnTheirFirstItem) {
     const char* keys;
     int bar_column;
   };
+  // clang-format off
   const Case cases[] = {
       {"<Left>", 69}, {"<Left><Right>", 2}, {"<Right>", 9}, {"<Down><Down><Right>", 9},
       {"66", 19},     {"4", 69},            {"<Right><Right><Right>", 31},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Screen s = run_program(c.keys);
     EXPECT_EQ(s.attr(9, c.bar_column + 1), kHighlight) << c.keys;
@@ -145,12 +148,14 @@ TEST(Menu, CtrlCOnTheMenuEndsAsEndeDoes) {
   for (const char* keys : {"<C-C>", "<Right><Down><C-C>", "<Left><Left><C-C>"}) {
     const Screen s = run_program(keys);
     EXPECT_TRUE(s.ended) << keys;
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.text(row, 1, 80), std::string(80, ' ')) << keys << " row " << row;
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(s.text(row, 1, 80), std::string(80, ' ')) << keys << " row " << row;
   }
 }
 
 TEST(Menu, CtrlCInAParagraphReturnsToTheMenu) {
-  for (const char* keys : {"<Right><Enter><C-C>", "<Right><Enter>12<C-C>", "<Right><Down><Enter>7<C-C>"}) {
+  for (const char* keys :
+       {"<Right><Enter><C-C>", "<Right><Enter>12<C-C>", "<Right><Down><Enter>7<C-C>"}) {
     const Screen s = run_program(keys);
     EXPECT_FALSE(s.ended) << keys;
     EXPECT_EQ(s.attr(9, 10), kHighlight) << keys;  // ALGEBRA open again
@@ -163,8 +168,9 @@ TEST(Menu, MonochromeAdaptersUseTheirOwnClasses) {
     platform::Adapter adapter;
     int normal, highlight;
   };
-  for (const Case& c : {Case{platform::Adapter::hercules, 7, 15}, Case{platform::Adapter::egamono, 15, 9},
-                        Case{platform::Adapter::cga, 14, 30}}) {
+  for (const Case& c :
+       {Case{platform::Adapter::hercules, 7, 15}, Case{platform::Adapter::egamono, 15, 9},
+        Case{platform::Adapter::cga, 14, 30}}) {
     const Screen s = run_program("", c.adapter);
     EXPECT_EQ(s.attr(9, 2), c.normal);
     EXPECT_EQ(s.attr(9, 3), c.highlight);

@@ -1,8 +1,8 @@
 // The computations of stochastik: table cases, and differential tests against exact
 // big integers and fractions (GMP) and an independent least-squares fit in long double.
 
-#include <gtest/gtest.h>
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,9 @@ TEST(MeasuresDifferential, AgainstExactFractions) {
     for (const mpq_class& x : exact) squares += (x - mean) * (x - mean);
     const double variance = mpq_class(squares / n).get_d();
     std::sort(exact.begin(), exact.end());
-    const mpq_class median = (exact[static_cast<std::size_t>((n + 1) / 2 - 1)] + exact[static_cast<std::size_t>(n / 2)]) / 2;
+    const mpq_class median = (exact[static_cast<std::size_t>((n + 1) / 2 - 1)] +
+                              exact[static_cast<std::size_t>(n / 2)]) /
+                             2;
     EXPECT_NEAR(m.mean, mean.get_d(), 1e-14 * (std::fabs(mean.get_d()) + 1)) << trial;
     EXPECT_NEAR(m.median, median.get_d(), 1e-15 * std::fabs(median.get_d())) << trial;
     EXPECT_NEAR(m.variance, variance, 1e-9 * variance + 1e-12) << trial;
@@ -104,8 +106,10 @@ TEST(Combinatorics, TheFiveCounts) {
   EXPECT_EQ(d::permutations(5), 120);
   EXPECT_EQ(d::permutations(170) > 7e306, true);
   EXPECT_EQ(testing_support::error_of([] { d::permutations(171); }), runtime::kOverflow);
-  EXPECT_EQ(testing_support::error_of([] { d::ordered_with_repetition(200, 200); }), runtime::kOverflow);
-  EXPECT_EQ(testing_support::error_of([] { d::ordered_without_repetition(200, 200); }), runtime::kOverflow);
+  EXPECT_EQ(testing_support::error_of([] { d::ordered_with_repetition(200, 200); }),
+            runtime::kOverflow);
+  EXPECT_EQ(testing_support::error_of([] { d::ordered_without_repetition(200, 200); }),
+            runtime::kOverflow);
   EXPECT_EQ(d::binomial_coefficient(200, 200), 1);
   EXPECT_EQ(d::binomial_coefficient(60, 30), 118264581564861424.0);  // beyond 2^53, still near
   EXPECT_EQ(d::unordered_with_repetition(200, 200), d::binomial_coefficient(399, 200));
@@ -119,7 +123,8 @@ TEST(CombinatoricsDifferential, AgainstBigIntegers) {
     mpz_class exact;
     mpz_bin_uiui(exact.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(k));
     EXPECT_NEAR(d::binomial_coefficient(n, k) / exact.get_d(), 1, 1e-13) << n << " " << k;
-    mpz_bin_uiui(exact.get_mpz_t(), static_cast<unsigned long>(n + k - 1), static_cast<unsigned long>(k));
+    mpz_bin_uiui(exact.get_mpz_t(), static_cast<unsigned long>(n + k - 1),
+                 static_cast<unsigned long>(k));
     EXPECT_NEAR(d::unordered_with_repetition(n, k) / exact.get_d(), 1, 1e-13) << n << " " << k;
     mpz_class falling = 1;
     for (int i = n - k + 1; i <= n; ++i) falling *= i;
@@ -154,8 +159,10 @@ TEST(BinomialDifferential, AgainstExactFractions) {
     for (int k = 0; k <= n; ++k) {
       mpz_class c, red, white;
       mpz_bin_uiui(c.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(k));
-      mpz_ui_pow_ui(red.get_mpz_t(), static_cast<unsigned long>(thousandths), static_cast<unsigned long>(k));
-      mpz_ui_pow_ui(white.get_mpz_t(), static_cast<unsigned long>(1000 - thousandths), static_cast<unsigned long>(n - k));
+      mpz_ui_pow_ui(red.get_mpz_t(), static_cast<unsigned long>(thousandths),
+                    static_cast<unsigned long>(k));
+      mpz_ui_pow_ui(white.get_mpz_t(), static_cast<unsigned long>(1000 - thousandths),
+                    static_cast<unsigned long>(n - k));
       const double e = mpq_class(c * red * white, scale).get_d();
       largest = std::max(largest, e);
       // Relative accuracy where a probability can be shown; far in the tails only small.
@@ -191,9 +198,11 @@ TEST(HypergeometricDifferential, AgainstBigIntegers) {
       if (h.p(k) == 0) continue;  // outside the three-sigma range
       mpz_class red, white;
       mpz_bin_uiui(red.get_mpz_t(), static_cast<unsigned long>(r), static_cast<unsigned long>(k));
-      mpz_bin_uiui(white.get_mpz_t(), static_cast<unsigned long>(m - r), static_cast<unsigned long>(n - k));
+      mpz_bin_uiui(white.get_mpz_t(), static_cast<unsigned long>(m - r),
+                   static_cast<unsigned long>(n - k));
       const double exact = mpq_class(red * white, all).get_d();
-      EXPECT_NEAR(h.p(k), exact, 1e-10 * exact) << "n " << n << " m " << m << " r " << r << " k " << k;
+      EXPECT_NEAR(h.p(k), exact, 1e-10 * exact)
+          << "n " << n << " m " << m << " r " << r << " k " << k;
     }
   }
 }
@@ -231,24 +240,34 @@ TEST(Fit, TheCasesOfEachType) {
   for (const Case& c : cases) {
     const d::Fit f = d::fit(c.type, pairs_of(c.xy), c.dx, c.dy);
     ASSERT_EQ(f.c.size(), c.c.size()) << c.type;
-    for (std::size_t k = 0; k < c.c.size(); ++k) EXPECT_NEAR(f.c[k], c.c[k], 1e-9) << c.type << " c" << k;
+    for (std::size_t k = 0; k < c.c.size(); ++k)
+      EXPECT_NEAR(f.c[k], c.c[k], 1e-9) << c.type << " c" << k;
     EXPECT_NEAR(f.r2, c.r2, 1e-9) << c.type;
     EXPECT_NEAR(f.spread, c.spread, 1e-7) << c.type;
   }
 }
 
 TEST(Fit, FailuresRaise) {
+  using testing_support::error_of;
   // A logarithm of x <= 0, all x equal (a zero denominator), all y equal (no spread to
   // explain), and normal equations without a unique solution.
-  EXPECT_EQ(testing_support::error_of([] { d::fit(10, pairs_of({{0, 1}, {1, 2}, {2, 3}}), 0, 0); }),
+  EXPECT_EQ(error_of([] {
+              d::fit(10, pairs_of({{0, 1}, {1, 2}, {2, 3}}), 0, 0);
+            }),
             runtime::kLogOfNonPositive);
-  EXPECT_EQ(testing_support::error_of([] { d::fit(11, pairs_of({{0, 1}, {1, -2}}), 0, 0); }),
+  EXPECT_EQ(error_of([] {
+              d::fit(11, pairs_of({{0, 1}, {1, -2}}), 0, 0);
+            }),
             runtime::kLogOfNonPositive);
-  EXPECT_EQ(testing_support::error_of([] { d::fit(1, pairs_of({{1, 1}, {1, 2}, {1, 3}}), 0, 0); }),
+  EXPECT_EQ(error_of([] {
+              d::fit(1, pairs_of({{1, 1}, {1, 2}, {1, 3}}), 0, 0);
+            }),
             runtime::kDivisionByZero);
-  EXPECT_EQ(testing_support::error_of([] { d::fit(1, pairs_of({{1, 2}, {2, 2}, {3, 2}}), 0, 0); }),
+  EXPECT_EQ(error_of([] {
+              d::fit(1, pairs_of({{1, 2}, {2, 2}, {3, 2}}), 0, 0);
+            }),
             runtime::kDivisionByZero);
-  EXPECT_EQ(testing_support::error_of([] { d::fit(3, pairs_of({{1, 1}, {1, 2}, {1, 3}, {1, 5}}), 0, 0); }), 777);
+  EXPECT_EQ(error_of([] { d::fit(3, pairs_of({{1, 1}, {1, 2}, {1, 3}, {1, 5}}), 0, 0); }), 777);
 }
 
 TEST(Fit, ANearlyPerfectFitHasNoImaginarySpread) {
@@ -279,7 +298,8 @@ TEST(Fit, CurveValuesSkipWhatCannotBeComputed) {
 
 // Least squares by Householder QR of the design matrix in long double: an independent
 // way to the polynomial's coefficients.
-std::vector<long double> least_squares(const std::vector<std::pair<double, double>>& xy, int degree) {
+std::vector<long double> least_squares(const std::vector<std::pair<double, double>>& xy,
+                                       int degree) {
   const std::size_t n = xy.size(), m = static_cast<std::size_t>(degree) + 1;
   std::vector<std::vector<long double>> a(n, std::vector<long double>(m));
   std::vector<long double> b(n);
@@ -332,7 +352,8 @@ TEST(FitDifferential, PolynomialsAgainstLeastSquaresInLongDouble) {
     const d::Fit f = d::fit(degree == 1 ? 1 : degree, pairs_of(xy), 0, 0);
     ASSERT_EQ(f.c.size(), ref.size());
     for (std::size_t k = 0; k < ref.size(); ++k)
-      EXPECT_NEAR(f.c[k], static_cast<double>(ref[k]), 1e-7 * (1 + std::fabs(static_cast<double>(ref[k]))))
+      EXPECT_NEAR(f.c[k], static_cast<double>(ref[k]),
+                  1e-7 * (1 + std::fabs(static_cast<double>(ref[k]))))
           << "trial " << trial << " c" << k;
     // R^2 and the spread from the residuals of the reference fit.
     long double mean = 0, sst = 0, sse = 0;
@@ -345,7 +366,8 @@ TEST(FitDifferential, PolynomialsAgainstLeastSquaresInLongDouble) {
       sse += (y - v) * (y - v);
     }
     EXPECT_NEAR(f.r2, static_cast<double>(1 - sse / sst), 1e-8) << "trial " << trial;
-    EXPECT_NEAR(f.spread, static_cast<double>(std::sqrt(sse / (n - degree - 1))), 1e-7) << "trial " << trial;
+    EXPECT_NEAR(f.spread, static_cast<double>(std::sqrt(sse / (n - degree - 1))), 1e-7)
+        << "trial " << trial;
   }
 }
 

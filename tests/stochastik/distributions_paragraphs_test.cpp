@@ -30,14 +30,17 @@ TEST(Kombi, TheFiveCounts) {
   const Case cases[] = {
       {"5<Enter>3", {"60", "125", "10", "35", "6"}},
       {"3<Enter>5", {"nicht definiert.", "243", "nicht definiert.", "21", "120"}},
-      {"200<Enter>200", {"*** overflow ***", "*** overflow ***", "1", "5.147 625 006 771 * 10^118", "*** overflow ***"}},
+      {"200<Enter>200",
+       {"*** overflow ***", "*** overflow ***", "1", "5.147 625 006 771 * 10^118",
+        "*** overflow ***"}},
       {"1<Enter>1", {"1", "1", "1", "1", "1"}},
       {"49<Enter>6", {"10 068 347 520", "13 841 287 201", "13 983 816", "25 827 165", "720"}},
   };
   const int rows[] = {9, 11, 13, 15, 18};
-  const char* labels[] = {"Geordnet ,  ohne Wh.:   n! / (n-k)! = ", "Geordnet ,  mit  Wh.:           n^k = ",
-                          "Ungeordnet, ohne Wh.:      n über k = ", "Ungeordnet, mit  Wh.:  n+k-1 über k = ",
-                          "Permutationen von k :            k! = "};
+  const char* labels[] = {
+      "Geordnet ,  ohne Wh.:   n! / (n-k)! = ", "Geordnet ,  mit  Wh.:           n^k = ",
+      "Ungeordnet, ohne Wh.:      n über k = ", "Ungeordnet, mit  Wh.:  n+k-1 über k = ",
+      "Permutationen von k :            k! = "};
   for (const Case& c : cases) {
     const Screen s = run_program(kKombi + c.keys + "<PgDn>");
     for (int i = 0; i < 5; ++i) {
@@ -64,8 +67,19 @@ TEST(Bino, TenFairCoins) {
   Screen s = run_program(keys);
   EXPECT_EQ(trimmed(s.text(4, 6, 30)), "n = 10          p = .5");
   // k = 0 and 10 would be shorter than 0.4 characters; k = 0 is charted without a bar.
-  const char* bars[] = {"  1  ▄", "  2  ▄▄▄▄", "  3  ▄▄▄▄▄▄▄▄▄▄", "  4  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄", "  5  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",
-                        "  6  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄", "  7  ▄▄▄▄▄▄▄▄▄▄", "  8  ▄▄▄▄", "  9  ▄"};
+  // clang-format off
+  const char* bars[] = {
+      "  1  ▄",
+      "  2  ▄▄▄▄",
+      "  3  ▄▄▄▄▄▄▄▄▄▄",
+      "  4  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",
+      "  5  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",
+      "  6  ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",
+      "  7  ▄▄▄▄▄▄▄▄▄▄",
+      "  8  ▄▄▄▄",
+      "  9  ▄",
+  };
+  // clang-format on
   for (int i = 0; i < 9; ++i) EXPECT_EQ(trimmed(s.text(6 + i, 6, 30)), bars[i]) << i;
   EXPECT_EQ(trimmed(s.text(15, 6, 30)), "");
   EXPECT_EQ(right(s, 4), "    Wertetabelle im Bereich:");
@@ -97,7 +111,8 @@ TEST(Bino, TheTablePausesAtTheBottomOfItsWindow) {
 TEST(Bino, ProbabilitiesOutsideZeroToOneAreNotTaken) {
   for (const char* p : {"0", "1", "1.5"}) {
     const Screen s = run_program(kBino + "10<Enter>" + p + "<PgDn>");
-    EXPECT_EQ(line(s, 4), "Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden") << p;
+    EXPECT_EQ(line(s, 4), "Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden")
+        << p;
   }
 }
 
@@ -130,7 +145,8 @@ TEST(Hyper, TwoOutOfFour) {
 }
 
 TEST(Hyper, TheMaskWantsNAndRBelowM) {
-  for (const char* keys : {"4<Enter>4<Enter>2", "2<Enter>4<Enter>4", "0<Enter>4<Enter>2", "2<Enter>4<Enter>0"}) {
+  for (const char* keys :
+       {"4<Enter>4<Enter>2", "2<Enter>4<Enter>4", "0<Enter>4<Enter>2", "2<Enter>4<Enter>0"}) {
     const Screen s = run_program(kHyper + keys + "<PgDn>");
     EXPECT_EQ(line(s, 21), "Beachten Sie, daß  r < m  und  n < m .") << keys;
   }

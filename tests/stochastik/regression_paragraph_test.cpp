@@ -22,8 +22,8 @@ std::string left(const Screen& s, int r) { return trimmed(s.text(r, 6, 28)); }
 
 TEST(Regres, FitsAndMeasures) {
   struct Case {
-    const char* pairs;   // keys of page 1
-    const char* setting; // keys of page 2: type, dx, dy
+    const char* pairs;    // keys of page 1
+    const char* setting;  // keys of page 2: type, dx, dy
     const char* title;
     const char* equation;
     const char* r2;
@@ -31,19 +31,23 @@ TEST(Regres, FitsAndMeasures) {
     const char* s;
   };
   const Case cases[] = {
-      {"1<Enter>2<Enter>2<Enter>4<Enter>3<Enter>6", "1", "Lineare Regression :", "y = 2x", "1", "1", "0"},
+      {"1<Enter>2<Enter>2<Enter>4<Enter>3<Enter>6", "1", "Lineare Regression :", "y = 2x", "1", "1",
+       "0"},
       // Two pairs: a line through both, the measures without computation.
       {"1<Enter>1<Enter>3<Enter>5", "1", "Lineare Regression :", "y = 2x - 1", "1", "1", "0"},
       // A falling line: the correlation is shown as the root of R^2.
       {"1<Enter>2<Enter>2<Enter>1", "1", "Lineare Regression :", "y = - 1x + 3", "1", "1", "0"},
-      {"0<Enter>1<Enter>1<Enter>3<Enter>2<Enter>2<Enter>3<Enter>5", "1", "Lineare Regression :", "y = 1.1x + 1.1",
-       ".691429", ".831522", "1.1619"},
+      {"0<Enter>1<Enter>1<Enter>3<Enter>2<Enter>2<Enter>3<Enter>5", "1",
+       "Lineare Regression :", "y = 1.1x + 1.1", ".691429", ".831522", "1.1619"},
       // Degree 5 asked, degree 2 possible: the parabola through the three points.
-      {"1<Enter>1<Enter>2<Enter>3<Enter>3<Enter>2", "5", "Polynom-Regression :", "y = - 1.5x^2 + 6.5x - 4", "1", "1", "0"},
-      {"1<Enter>3<Enter>2<Enter>12<Enter>4<Enter>48", "10", "Geometrische Regression :", "y = 3  ∙x^ 2", "1", "1", "0"},
-      {"0<Enter>2<Enter>1<Enter>6<Enter>2<Enter>18", "11", "Exponentielle Regression :", "y = 2 ∙ 3 ^x", "1", "1", "0"},
-      {"1<Enter>1<Enter>4<Enter>2<Enter>16<Enter>3", "12", "Logarithmische Regression :", "y = 1 + .7213 ∙ln(x)", "1", "1",
-       "0"},
+      {"1<Enter>1<Enter>2<Enter>3<Enter>3<Enter>2", "5",
+       "Polynom-Regression :", "y = - 1.5x^2 + 6.5x - 4", "1", "1", "0"},
+      {"1<Enter>3<Enter>2<Enter>12<Enter>4<Enter>48", "10",
+       "Geometrische Regression :", "y = 3  ∙x^ 2", "1", "1", "0"},
+      {"0<Enter>2<Enter>1<Enter>6<Enter>2<Enter>18", "11",
+       "Exponentielle Regression :", "y = 2 ∙ 3 ^x", "1", "1", "0"},
+      {"1<Enter>1<Enter>4<Enter>2<Enter>16<Enter>3", "12",
+       "Logarithmische Regression :", "y = 1 + .7213 ∙ln(x)", "1", "1", "0"},
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kRegres + c.pairs + "<PgDn>" + c.setting + "<PgDn>");
@@ -60,6 +64,7 @@ TEST(Regres, DataTheFitCannotTake) {
     const char* pairs;
     const char* setting;
   };
+  // clang-format off
   const Case cases[] = {
       {"-1<Enter>2<Enter>2<Enter>4<Enter>3<Enter>6", "10"},  // x <= 0 for a logarithm
       {"1<Enter>-2<Enter>2<Enter>4", "11"},                   // y <= 0
@@ -67,6 +72,7 @@ TEST(Regres, DataTheFitCannotTake) {
       {"2<Enter>1<Enter>2<Enter>3<Enter>2<Enter>5", "1"},     // all x equal
       {"2<Enter>1<Enter>2<Enter>3<Enter>2<Enter>5<Enter>2<Enter>6", "3"},  // no unique solution
   };
+  // clang-format on
   for (const Case& c : cases) {
     const Screen s = run_program(kRegres + c.pairs + "<PgDn>" + c.setting + "<PgDn>");
     EXPECT_EQ(left(s, 4), "Unzulässige Daten") << c.pairs;
@@ -76,7 +82,8 @@ TEST(Regres, DataTheFitCannotTake) {
 
 TEST(Regres, AShiftBringsTheDataIntoRange) {
   // (-1/2), (2/4), (3/6) shifted by dx = 2: (1/2), (4/4), (5/6).
-  const Screen s = run_program(kRegres + "-1<Enter>2<Enter>2<Enter>4<Enter>3<Enter>6<PgDn>10<Enter>2<PgDn>");
+  const Screen s =
+      run_program(kRegres + "-1<Enter>2<Enter>2<Enter>4<Enter>3<Enter>6<PgDn>10<Enter>2<PgDn>");
   EXPECT_EQ(left(s, 4), "Geometrische Regression :");
   EXPECT_EQ(left(s, 6), "y = 1.9605  ∙x^ .6181");
   EXPECT_EQ(left(s, 17), "Bestimmtheitsmaß  : .941052");
@@ -110,8 +117,9 @@ TEST(RegresDrawing, PointsAndCurves) {
   run_program(kRegres + "1<Enter>1<Enter>2<Enter>3<Enter>3<Enter>2<Enter>4<Enter>5<PgDn>5<PgDn>");
   testing_png::expect_screen_matches("regression_polynomial_ega.png");
   // A logarithm drawn only where x > 0; the points stay drawn when the fit fails.
-  run_program(kRegres + "0.5<Enter>-1<Enter>2<Enter>1<Enter>5<Enter>2.5<Enter>8<Enter>3<PgDn>12<PgDn>",
-              platform::Adapter::cga);
+  run_program(
+      kRegres + "0.5<Enter>-1<Enter>2<Enter>1<Enter>5<Enter>2.5<Enter>8<Enter>3<PgDn>12<PgDn>",
+      platform::Adapter::cga);
   testing_png::expect_screen_matches("regression_logarithmic_cga.png");
   run_program(kRegres + "-1<Enter>2<Enter>2<Enter>4<Enter>3<Enter>6<PgDn>10<PgDn>");
   testing_png::expect_screen_matches("regression_refused_ega.png");

@@ -42,19 +42,30 @@ TEST(Stat, Measures) {
     std::vector<const char*> values;
     std::vector<const char*> block;  // rows 4, 7, 9, 12, 14, 17, 19 from column 6
   };
+  // clang-format off
   const Case cases[] = {
       {{"1", "2", "3", "4"},
-       {" 4 Werte", "Maximum = 4", "Minimum = 1", "Mittel  = 2.5", "Median  = 2.5", "Varianz = 1.25", "Stdabw. = 1.12"}},
+       {" 4 Werte", "Maximum = 4", "Minimum = 1", "Mittel  = 2.5", "Median  = 2.5",
+        "Varianz = 1.25", "Stdabw. = 1.12"}},
       // A 0 before the last value counts; a trailing one does not.
-      {{"5", "0", "7"}, {" 3 Werte", "Maximum = 7", "Minimum = 0", "Mittel  = 4", "Median  = 5", "Varianz = 8.67", "Stdabw. = 2.94"}},
-      {{"5", "7", "0"}, {" 2 Werte", "Maximum = 7", "Minimum = 5", "Mittel  = 6", "Median  = 6", "Varianz = 1", "Stdabw. = 1"}},
+      {{"5", "0", "7"},
+       {" 3 Werte", "Maximum = 7", "Minimum = 0", "Mittel  = 4", "Median  = 5", "Varianz = 8.67",
+        "Stdabw. = 2.94"}},
+      {{"5", "7", "0"},
+       {" 2 Werte", "Maximum = 7", "Minimum = 5", "Mittel  = 6", "Median  = 6", "Varianz = 1",
+        "Stdabw. = 1"}},
       {{"0", "0", "0", "0", "-2.5"},
-       {" 5 Werte", "Maximum = 0", "Minimum =-2.5", "Mittel  =-.5", "Median  = 0", "Varianz = 1", "Stdabw. = 1"}},
-      {{"42"}, {" 1 Werte", "Maximum = 42", "Minimum = 42", "Mittel  = 42", "Median  = 42", "Varianz = 0", "Stdabw. = 0"}},
+       {" 5 Werte", "Maximum = 0", "Minimum =-2.5", "Mittel  =-.5", "Median  = 0", "Varianz = 1",
+        "Stdabw. = 1"}},
+      {{"42"},
+       {" 1 Werte", "Maximum = 42", "Minimum = 42", "Mittel  = 42", "Median  = 42", "Varianz = 0",
+        "Stdabw. = 0"}},
       // Equal values whose variance rounding made negative (and its root an error).
       {{"0.1", "0.1", "0.1"},
-       {" 3 Werte", "Maximum = .1", "Minimum = .1", "Mittel  = .1", "Median  = .1", "Varianz = 0", "Stdabw. = 0"}},
+       {" 3 Werte", "Maximum = .1", "Minimum = .1", "Mittel  = .1", "Median  = .1", "Varianz = 0",
+        "Stdabw. = 0"}},
   };
+  // clang-format on
   const int rows[] = {4, 7, 9, 12, 14, 17, 19};
   for (const Case& c : cases) {
     const Screen s = run_program(kStat + typed(c.values));
@@ -90,7 +101,8 @@ TEST(StatDrawing, HistogramOfClassesFromTheAxisStart) {
 }
 
 TEST(StatDrawing, HistogramOnHercules) {
-  run_program(kStat + typed({"12", "15", "11", "19", "14", "15", "13", "17"}) + "2<Enter>", platform::Adapter::hercules);
+  run_program(kStat + typed({"12", "15", "11", "19", "14", "15", "13", "17"}) + "2<Enter>",
+              platform::Adapter::hercules);
   testing_png::expect_screen_matches("stat_histogram_hercules.png");
 }
 

@@ -18,7 +18,8 @@ inline void start_iolib(platform::Adapter adapter) {
 // n characters of row `row` from column `col` (in a graphics mode: the text record).
 inline std::string cells_text(int row, int col, int n) {
   std::string s;
-  for (int c = col; c < col + n; ++c) s += static_cast<char>(platform::pc().video.text().at(row, c).ch);
+  for (int c = col; c < col + n; ++c)
+    s += static_cast<char>(platform::pc().video.text().at(row, c).ch);
   return s;
 }
 

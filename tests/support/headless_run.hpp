@@ -26,12 +26,15 @@ struct Screen {
   std::string text(int r, int c, int n) const {
     const std::u32string row = to_u32(rows[static_cast<std::size_t>(r - 1)]);
     std::string out;
-    for (int i = 0; i < n; ++i) platform::cp437::append_utf8(out, row[static_cast<std::size_t>(c - 1 + i)]);
+    for (int i = 0; i < n; ++i)
+      platform::cp437::append_utf8(out, row[static_cast<std::size_t>(c - 1 + i)]);
     return out;
   }
   // The attribute of cell (r, c).
   int attr(int r, int c) const {
-    return std::stoi(attrs[static_cast<std::size_t>(r - 1)].substr(static_cast<std::size_t>(c - 1) * 2, 2), nullptr, 16);
+    return std::stoi(
+        attrs[static_cast<std::size_t>(r - 1)].substr(static_cast<std::size_t>(c - 1) * 2, 2),
+        nullptr, 16);
   }
 
  private:
@@ -66,7 +69,8 @@ inline Screen screen_of(const platform::Video& video) {
 
 // Runs the program from its start with the script; returns the screen when the script is
 // used up (or the program ended).
-inline Screen run_program(std::string_view script, platform::Adapter adapter = platform::Adapter::ega) {
+inline Screen run_program(std::string_view script,
+                          platform::Adapter adapter = platform::Adapter::ega) {
   auto parsed = frontend::headless::parse_key_script(script);
   EXPECT_EQ(parsed.error, "");
   frontend::headless::HeadlessDriver driver(std::move(parsed.groups));

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/machine.hpp"
-#include "support/png_read.hpp"
 #include "platform/render.hpp"
+#include "support/png_read.hpp"
 
 namespace testing_png {
 

@@ -29,7 +29,8 @@ inline void expect_reference_screen(const Screen& s, const std::string& name) {
   }
   const std::vector<std::string> want = split_lines(stored.str());
   ASSERT_EQ(want.size(), s.rows.size()) << name << ": no reference with 25 rows";
-  for (std::size_t r = 0; r < want.size(); ++r) EXPECT_EQ(s.rows[r], want[r]) << name << ", row " << r + 1;
+  for (std::size_t r = 0; r < want.size(); ++r)
+    EXPECT_EQ(s.rows[r], want[r]) << name << ", row " << r + 1;
 }
 
 }  // namespace testing_support

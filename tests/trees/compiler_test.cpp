@@ -27,8 +27,9 @@ std::string spelt(std::string_view term) {
   static const struct {
     char c;
     const char* name;
-  } kNames[] = {{' ', "Blank"}, {'\t', "Tab"},  {'(', "Open"},  {')', "Close"}, {'+', "Plus"},  {'-', "Minus"},
-                {'*', "Times"}, {'/', "Over"}, {'^', "Caret"}, {'.', "Point"}, {',', "Comma"}, {'\0', "Nul"}};
+  } kNames[] = {{' ', "Blank"}, {'\t', "Tab"},  {'(', "Open"},  {')', "Close"},
+                {'+', "Plus"},  {'-', "Minus"}, {'*', "Times"}, {'/', "Over"},
+                {'^', "Caret"}, {'.', "Point"}, {',', "Comma"}, {'\0', "Nul"}};
   std::string name;
   for (const char c : term) {
     const auto u = static_cast<unsigned char>(c);
@@ -36,7 +37,8 @@ std::string spelt(std::string_view term) {
       name += c;
       continue;
     }
-    const auto* n = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& k) { return k.c == c; });
+    const auto* n =
+        std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& k) { return k.c == c; });
     if (n != std::end(kNames)) {
       name += n->name;
     } else {
@@ -48,7 +50,9 @@ std::string spelt(std::string_view term) {
 }
 
 // A case is named by its term, in the test list and in CTest's.
-std::string name_of(const ::testing::TestParamInfo<SyntaxCase>& info) { return spelt(info.param.term); }
+std::string name_of(const ::testing::TestParamInfo<SyntaxCase>& info) {
+  return spelt(info.param.term);
+}
 void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << spelt(c.term); }
 
 TEST_P(FormulaSyntax, AcceptsOrRejects) {

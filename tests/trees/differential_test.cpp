@@ -48,13 +48,13 @@ class TermMaker {
     return kOps[pick(5)];
   }
   std::string function() {
-    static constexpr const char* kNames[] = {"abs", "sqr", "exp", "sin", "cos", "tan",
+    static constexpr const char* kNames[] = {"abs", "sqr", "exp", "sin", "cos",  "tan",
                                              "cot", "sec", "csc", "atn", "asin", "log"};
     return cased(kNames[pick(12)]);
   }
   std::string leaf() {
-    static constexpr const char* kLeaves[] = {"x", "y", "z", "x", "2", "3", "0.5", ".25",
-                                              "1.5e1", "1e-3", "pi", "7", "2", "0"};
+    static constexpr const char* kLeaves[] = {"x",   "y",     "z",    "x",  "2", "3", "0.5",
+                                              ".25", "1.5e1", "1e-3", "pi", "7", "2", "0"};
     return cased(kLeaves[pick(14)]);
   }
 
@@ -208,7 +208,8 @@ TEST_F(TreesTest, RandomTermsAgreeWithADirectEvaluation) {
       // the last place, which an ill-conditioned term may magnify.
       const double want = trees::detail::round10(*ref);
       const double tolerance = 1.5e-10 + 1e-9 * std::fabs(want);
-      EXPECT_NEAR(ours.r, want, tolerance) << term << " at " << p[0] << ", " << p[1] << ", " << p[2];
+      EXPECT_NEAR(ours.r, want, tolerance)
+          << term << " at " << p[0] << ", " << p[1] << ", " << p[2];
     }
   }
   // Most random terms must be defined at most points, or the test proves little.
@@ -224,7 +225,8 @@ TEST_F(TreesTest, FoldedProgramEqualsThePlainProgram) {
     Evaluated plain[std::size(kPoints)], folded[std::size(kPoints)];
     trees::detail::state().fold = false;
     ASSERT_EQ(compile(term).ok, 1) << term;
-    for (std::size_t k = 0; k < std::size(kPoints); ++k) plain[k] = eval(kPoints[k][0], kPoints[k][1], kPoints[k][2]);
+    for (std::size_t k = 0; k < std::size(kPoints); ++k)
+      plain[k] = eval(kPoints[k][0], kPoints[k][1], kPoints[k][2]);
     trees::detail::state().fold = true;
     ASSERT_EQ(compile(term).ok, 1) << term;
     for (std::size_t k = 0; k < std::size(kPoints); ++k) {

@@ -60,6 +60,7 @@ TEST_F(TreesTest, ValuesRoundedToTenPlaces) {
 
 // Where the term is undefined, ok = 0 and r keeps what it held.
 TEST_F(TreesTest, UndefinedPointsLeaveTheResultAlone) {
+  // clang-format off
   const ValueCase cases[] = {
       {"1/x", 0, 0, 0, 0},
       {"1/x", -0.0, 0, 0, 0},
@@ -101,6 +102,7 @@ TEST_F(TreesTest, UndefinedPointsLeaveTheResultAlone) {
       {"0*log(0)", 0, 0, 0, 0},
       {"abs(1/0)*0", 0, 0, 0, 0},
   };
+  // clang-format on
   for (const ValueCase& c : cases) {
     const Evaluated e = eval_term(c.term, c.x, c.y, c.z);
     EXPECT_EQ(e.ok, 0) << c.term << " at " << c.x;

@@ -26,6 +26,7 @@ void expect_general(double v) {
 }
 
 TEST(Round10, TableOfCases) {
+  // clang-format off
   const struct {
     double v, r;
   } cases[] = {
@@ -35,6 +36,7 @@ TEST(Round10, TableOfCases) {
       {123456.78901234567, 123456.7890123457},            {1e12, 1e12},
       {5e-324, 0},              {0, 0},                   {0x1p19 - 0x1p-34, 524287.9999999999},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(round10(c.v), c.r) << c.v;
     expect_general(c.v);

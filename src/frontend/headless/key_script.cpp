@@ -19,6 +19,7 @@ struct KeyName {
   int code;
 };
 
+// clang-format off
 constexpr std::array<KeyName, 22> kNames = {{
     {"enter", key::enter}, {"esc", key::esc},     {"tab", key::tab},
     {"s-tab", key::shift_tab}, {"bs", key::backspace}, {"del", key::del},
@@ -29,6 +30,7 @@ constexpr std::array<KeyName, 22> kNames = {{
     {"f10", key::f10},     {"backspace", key::backspace}, {"return", key::enter},
     {"escape", key::esc},
 }};
+// clang-format on
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -71,7 +73,8 @@ KeyGroups::KeyGroups(std::initializer_list<std::initializer_list<int>> groups) {
 }
 
 void KeyGroups::add(int code, bool to_last_group) {
-  if (!to_last_group || starts_.empty()) starts_.push_back(static_cast<std::uint32_t>(codes_.size()));
+  if (!to_last_group || starts_.empty())
+    starts_.push_back(static_cast<std::uint32_t>(codes_.size()));
   codes_.push_back(static_cast<std::uint16_t>(code));
 }
 
@@ -118,7 +121,9 @@ void parse_into(std::string_view script, ParsedScript& out) {
     ahead = false;
     return true;
   };
-  auto misplaced_ahead = [&] { out.error = "Tastenskript: <Ahead> muss zwischen zwei Tasten stehen"; };
+  auto misplaced_ahead = [&] {
+    out.error = "Tastenskript: <Ahead> muss zwischen zwei Tasten stehen";
+  };
   std::size_t at = 0;
   while (at < script.size()) {
     if (script[at] == '<') {
@@ -148,11 +153,12 @@ void parse_into(std::string_view script, ParsedScript& out) {
       code = key::enter;
     } else if (step.cp == '\t') {
       code = key::tab;
-    } else if (auto b = platform::cp437::from_unicode(step.cp); b && step.cp >= 0x20 && step.cp != 0x7F) {
+    } else if (auto b = platform::cp437::from_unicode(step.cp);
+               b && step.cp >= 0x20 && step.cp != 0x7F) {
       code = *b;
     } else {
-      out.error = "Tastenskript: das Zeichen '" + shown(step.cp) + "' (Byte " + std::to_string(at + 1) +
-                  ") gibt es auf der Tastatur nicht";
+      out.error = "Tastenskript: das Zeichen '" + shown(step.cp) + "' (Byte " +
+                  std::to_string(at + 1) + ") gibt es auf der Tastatur nicht";
       return;
     }
     add(code);

@@ -59,8 +59,9 @@ int ansi_colour(platform::Rgb c) {
 void CellPainter::paint(const CellGrid& next, CursorState cursor, std::string& out) {
   const bool full = !known_;
   if (full) {
-    out += "\x1B[0m"   // default colours
-           "\x1B[2J";  // clear the screen
+    out +=
+        "\x1B[0m"   // default colours
+        "\x1B[2J";  // clear the screen
     pen_.reset();
     row_ = -1;
   }
@@ -103,7 +104,8 @@ void CellPainter::move_to(int row, int col, const CellGrid& next, std::string& o
       resend = cell.fg == pen_->fg && cell.bg == pen_->bg && cell.underline == pen_->underline;
     }
     if (resend) {
-      for (int c = col_; c < col; ++c) put_cell(next[static_cast<std::size_t>(row * kColumns + c)], out);
+      for (int c = col_; c < col; ++c)
+        put_cell(next[static_cast<std::size_t>(row * kColumns + c)], out);
       return;
     }
     out += "\x1B[";  // cursor forward

@@ -98,8 +98,7 @@ std::vector<std::string> too_small_lines(int rows, int cols) {
 
 }  // namespace
 
-FrameWriter::FrameWriter(const Capabilities& caps, ColorMode mode)
-    : caps_(caps), painter_(mode) {
+FrameWriter::FrameWriter(const Capabilities& caps, ColorMode mode) : caps_(caps), painter_(mode) {
   if (caps.kitty_graphics) {
     protocol_ = PixelProtocol::kitty;
   } else if (caps.sixel) {
@@ -130,8 +129,7 @@ void FrameWriter::cell_size(const TerminalSize& size, int& w, int& h) const {
   }
 }
 
-void FrameWriter::render(const platform::Video& video, const TerminalSize& size,
-                         std::string& out) {
+void FrameWriter::render(const platform::Video& video, const TerminalSize& size, std::string& out) {
   const std::size_t start = out.size();
   if (!same_size(size, size_)) painter_.invalidate();
   size_ = size;
@@ -140,9 +138,10 @@ void FrameWriter::render(const platform::Video& video, const TerminalSize& size,
 
   if (size.rows < platform::kRows || size.cols < platform::kColumns) {
     if (image_shown_) leave_image(out);
-    out += "\x1B[0m"    // default colours
-           "\x1B[2J"    // clear the screen
-           "\x1B[?25l";  // hide the cursor
+    out +=
+        "\x1B[0m"     // default colours
+        "\x1B[2J"     // clear the screen
+        "\x1B[?25l";  // hide the cursor
     int row = 1;
     for (const std::string& line : too_small_lines(size.rows, size.cols)) {
       out += "\x1B[" + std::to_string(row++) + ";1H";  // to the line's start

@@ -23,6 +23,7 @@ struct FinalKey {
 
 // CSI [params] letter: xterm, VT220 and tmux cursor and function keys; rxvt's shifted
 // arrows are the lower-case letters.
+// clang-format off
 constexpr std::array<FinalKey, 16> kCsiLetters{{
     {'A', key::up},    {'B', key::down},  {'C', key::right}, {'D', key::left},
     {'H', key::home},  {'F', key::end},   {'P', key::f1},    {'Q', key::f2},
@@ -30,8 +31,10 @@ constexpr std::array<FinalKey, 16> kCsiLetters{{
     {'a', key::up},    {'b', key::down},  {'c', key::right}, {'d', key::left},
     {'E', 0},  // keypad 5 without Num Lock: no key
 }};
+// clang-format on
 
 // SS3 [modifier] letter: application cursor keys, F1-F4, the keypad in application mode.
+// clang-format off
 constexpr std::array<FinalKey, 32> kSs3Letters{{
     {'A', key::up},    {'B', key::down},  {'C', key::right}, {'D', key::left},
     {'H', key::home},  {'F', key::end},   {'P', key::f1},    {'Q', key::f2},
@@ -42,6 +45,7 @@ constexpr std::array<FinalKey, 32> kSs3Letters{{
     {'v', '6'},        {'w', '7'},        {'x', '8'},        {'y', '9'},
     {'a', key::up},    {'b', key::down},  {'c', key::right}, {'d', key::left},  // rxvt Ctrl
 }};
+// clang-format on
 
 struct NumberKey {
   int number;
@@ -50,14 +54,17 @@ struct NumberKey {
 
 // CSI number ~ (and rxvt's ^ $ @ for Ctrl, Shift, Ctrl+Shift): VT220, Linux console,
 // screen/tmux (1 and 4 for Home and End), rxvt (7 and 8, 11-14 for F1-F4).
+// clang-format off
 constexpr std::array<NumberKey, 18> kTildeKeys{{
     {1, key::home}, {2, key::ins},  {3, key::del},  {4, key::end},  {5, key::pgup},
     {6, key::pgdn}, {7, key::home}, {8, key::end},  {11, key::f1},  {12, key::f2},
     {13, key::f3},  {14, key::f4},  {15, key::f5},  {17, key::f6},  {18, key::f7},
     {19, key::f8},  {20, key::f9},  {21, key::f10},
 }};
+// clang-format on
 
 // Kitty keyboard protocol: CSI code [; modifiers] u for the keys that are not text.
+// clang-format off
 constexpr std::array<NumberKey, 32> kKittyKeys{{
     {27, key::esc},      {13, key::enter},    {127, key::backspace}, {8, key::backspace},
     {57399, '0'},        {57400, '1'},        {57401, '2'},          {57402, '3'},
@@ -68,6 +75,7 @@ constexpr std::array<NumberKey, 32> kKittyKeys{{
     {57419, key::up},    {57420, key::down},  {57421, key::pgup},    {57422, key::pgdn},
     {57423, key::home},  {57424, key::end},   {57425, key::ins},     {57426, key::del},
 }};
+// clang-format on
 
 template <typename Table>
 std::optional<int> find_final(const Table& table, char final) {
@@ -167,7 +175,7 @@ std::size_t KeyDecoder::decode_text(std::size_t at, bool final_pass) {
     return 1;
   }
   auto step = platform::cp437::decode_utf8(std::string_view(buffer_).substr(at));
-  if (step.length == 0) return final_pass ? 1 : 0;  // the rest of the letter never came
+  if (step.length == 0) return final_pass ? 1 : 0;         // the rest of the letter never came
   if (step.cp == U'\uFFFD' && step.length == 1) return 1;  // not UTF-8: no key
   push(code_of(step.cp));
   return step.length;
@@ -302,7 +310,7 @@ std::size_t KeyDecoder::decode_paste(std::size_t at) {
       return kPasteEnd.size();
     }
     if (kPasteEnd.starts_with(rest)) return 0;  // the end marker may be on its way
-    return 1;  // an ESC in pasted text is not typed
+    return 1;                                   // an ESC in pasted text is not typed
   }
   char c = rest[0];
   if (c == '\r' || c == '\n') {  // a line end is Enter; CR LF is one
@@ -320,8 +328,9 @@ bool KeyReader::pump(int timeout_ms) {
     int wait = timeout_ms;
     bool escape_bound = false;
     if (decoder_.pending()) {
-      auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        Clock::now() - pending_since_).count();
+      auto waited =
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pending_since_)
+              .count();
       int left = escape_ms_ - static_cast<int>(std::min<long long>(waited, escape_ms_));
       if (left <= 0) {
         decoder_.timeout();

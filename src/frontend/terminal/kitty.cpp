@@ -58,8 +58,7 @@ void encode_kitty(const IndexedImage& image, int id, std::string& out) {
     return;  // out of memory: no image this frame
   }
   std::string data;
-  append_base64(std::string_view(reinterpret_cast<const char*>(packed.data()), packed_size),
-                data);
+  append_base64(std::string_view(reinterpret_cast<const char*>(packed.data()), packed_size), data);
 
   // Transmit and place: RGB, its size, zlib, the id, one placement, cursor left alone,
   // no replies; m=1 while more chunks follow.

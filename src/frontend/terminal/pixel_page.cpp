@@ -44,7 +44,8 @@ IndexedImage resample(const IndexedImage& image, int width, int height) {
   if (image.width <= 0 || image.height <= 0) return out;
   std::vector<int> source_x(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x)
-    source_x[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long>(x) * image.width / width);
+    source_x[static_cast<std::size_t>(x)] =
+        static_cast<int>(static_cast<long>(x) * image.width / width);
   auto* dst = out.pixels.data();
   for (int y = 0; y < height; ++y) {
     const int sy = static_cast<int>(static_cast<long>(y) * image.height / height);

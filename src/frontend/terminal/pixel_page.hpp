@@ -16,9 +16,7 @@ struct IndexedImage {
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width * height indices 0..15, rows from the top
   std::array<platform::Rgb, 16> colours{};
-  std::uint8_t at(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y * width + x)];
-  }
+  std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 // The frame buffer of a graphics page with its cell size.

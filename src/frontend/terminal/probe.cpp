@@ -32,8 +32,8 @@ bool ends_with(std::string_view s, std::string_view tail) { return s.ends_with(t
 
 std::string probe_queries(bool graphics_query) {
   std::string q;
-  q += "\x1B[?u";        // kitty keyboard protocol: current flags
-  q += "\x1B[?2026$p";   // is synchronized output known (DECRQM)
+  q += "\x1B[?u";       // kitty keyboard protocol: current flags
+  q += "\x1B[?2026$p";  // is synchronized output known (DECRQM)
   if (graphics_query) {
     q += "\x1B_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1B\\";  // kitty graphics: query only
   }

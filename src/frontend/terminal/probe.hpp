@@ -15,9 +15,9 @@ struct Capabilities {
   bool synchronized = false;    // mode 2026 is known to the terminal
   int cell_w = 0;               // pixels of a character cell; 0 when not told
   int cell_h = 0;
-  int area_w = 0;               // pixels of the text area; 0 when not told
+  int area_w = 0;  // pixels of the text area; 0 when not told
   int area_h = 0;
-  bool answered = false;        // the DA1 answer came
+  bool answered = false;  // the DA1 answer came
 };
 
 // The queries. `graphics_query`: include the kitty graphics query (terminals that do not

@@ -24,27 +24,28 @@ constexpr int kEscapeMs = 50;          // a lone ESC: nothing more within this t
 constexpr int kKittyEscapeMs = 500;    // with kitty's keys ESC alone is only ever a start
 constexpr milliseconds kFrameGap{16};  // at most about 60 frames a second
 constexpr milliseconds kPollGap{33};   // a computation's polls: about 30 a second
-constexpr int kProbeMs = 500;      // the longest wait for the DA1 answer
-constexpr int kProbeGraceMs = 30;  // and for answers behind it
-constexpr int kResizeMs = 300;     // the longest wait for a terminal to take a new size
+constexpr int kProbeMs = 500;          // the longest wait for the DA1 answer
+constexpr int kProbeGraceMs = 30;      // and for answers behind it
+constexpr int kResizeMs = 300;         // the longest wait for a terminal to take a new size
 
 constexpr std::string_view kEnterBase =
-    "\x1B[?1049h"  // alternate screen
-    "\x1B[?25l"    // hide the cursor
+    "\x1B[?1049h"   // alternate screen
+    "\x1B[?25l"     // hide the cursor
     "\x1B[?2004h";  // bracketed paste
+
 constexpr std::string_view kKittyKeysOn = "\x1B[>1u";  // kitty keys: disambiguate ESC
 
 // Undoes the entering in reverse. CAN first cancels a sequence a signal cut in half.
 std::string leave_sequence(const Capabilities& caps, bool kitty_keys) {
-  std::string s = "\x18";                      // CAN: abandon a sequence in progress
-  if (caps.synchronized) s += "\x1B[?2026l";   // end a synchronized update
-  if (kitty_keys) s += "\x1B[<u";              // kitty keys: pop our flags
-  s += "\x1B[?2004l";                          // bracketed paste off
-  if (caps.sixel) s += "\x1B[?8452l";          // sixel cursor placement back
+  std::string s = "\x18";                                   // CAN: abandon a sequence in progress
+  if (caps.synchronized) s += "\x1B[?2026l";                // end a synchronized update
+  if (kitty_keys) s += "\x1B[<u";                           // kitty keys: pop our flags
+  s += "\x1B[?2004l";                                       // bracketed paste off
+  if (caps.sixel) s += "\x1B[?8452l";                       // sixel cursor placement back
   if (caps.kitty_graphics) s += "\x1B_Ga=d,d=A,q=2\x1B\\";  // delete every image
-  s += "\x1B[0m";                              // default colours
-  s += "\x1B[?25h";                            // show the cursor
-  s += "\x1B[?1049l";                          // main screen
+  s += "\x1B[0m";                                           // default colours
+  s += "\x1B[?25h";                                         // show the cursor
+  s += "\x1B[?1049l";                                       // main screen
   return s;
 }
 
@@ -63,7 +64,9 @@ std::string resize_sequence(int rows, int cols) {
   return "\x1B[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
 }
 
-bool too_small(const tty::Size& s) { return s.rows < platform::kRows || s.cols < platform::kColumns; }
+bool too_small(const tty::Size& s) {
+  return s.rows < platform::kRows || s.cols < platform::kColumns;
+}
 
 bool env_is(const char* name, std::initializer_list<std::string_view> values) {
   const char* v = std::getenv(name);
@@ -78,7 +81,7 @@ class TerminalDriver final : public platform::Driver {
   TerminalDriver(const Capabilities& caps, bool kitty_keys, KeyDecoder&& probed, std::string enter,
                  std::string leave, SizeRequest request)
       : frames_(caps, env_is("COLORTERM", {"truecolor", "24bit"}) ? ColorMode::truecolor
-                                                                   : ColorMode::ansi16),
+                                                                  : ColorMode::ansi16),
         reader_(input_, kitty_keys ? kKittyEscapeMs : kEscapeMs),
         enter_(std::move(enter)),
         leave_(std::move(leave)),
@@ -106,7 +109,8 @@ class TerminalDriver final : public platform::Driver {
           draw(pc);
         } else {
           wait = static_cast<int>(
-              std::chrono::duration_cast<milliseconds>(kFrameGap - since).count()) + 1;
+                     std::chrono::duration_cast<milliseconds>(kFrameGap - since).count()) +
+                 1;
         }
       }
       if (!reader_.pump(wait)) throw platform::InputEnded{1};  // the terminal hung up
@@ -135,8 +139,8 @@ class TerminalDriver final : public platform::Driver {
       const bool ours = request_.asked && s.rows == request_.rows && s.cols == request_.cols;
       if (ours != restores_size_) {
         restores_size_ = ours;
-        tty::set_sequences(enter_, ours ? leave_ + resize_sequence(request_.old_rows, request_.old_cols)
-                                        : leave_);
+        tty::set_sequences(
+            enter_, ours ? leave_ + resize_sequence(request_.old_rows, request_.old_cols) : leave_);
       }
     }
   }
@@ -185,7 +189,8 @@ SizeRequest ask_for_room(KeyReader& reader) {
   SizeRequest r;
   const tty::Size s = tty::size();
   if (s.rows <= 0 || s.cols <= 0 || !too_small(s)) return r;
-  r = {true, s.rows, s.cols, std::max(s.rows, platform::kRows), std::max(s.cols, platform::kColumns)};
+  r = {true, s.rows, s.cols, std::max(s.rows, platform::kRows),
+       std::max(s.cols, platform::kColumns)};
   tty::write_all(resize_sequence(r.rows, r.cols));
   const auto deadline = Clock::now() + milliseconds(kResizeMs);
   while (too_small(tty::size())) {

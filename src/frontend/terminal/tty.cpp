@@ -40,7 +40,7 @@ struct State {
   volatile std::sig_atomic_t resumed = 0;
   int wake[2] = {-1, -1};  // self-pipe: handlers write, the input's wait sees it
   bool hooks_installed = false;
-  struct sigaction old_actions[NSIG]{};
+  struct sigaction old_actions[NSIG] = {};
 };
 
 State& state() {

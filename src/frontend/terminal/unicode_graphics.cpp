@@ -49,9 +49,14 @@ class DotPlane {
   static constexpr int kSpacing = 2;
 
   DotPlane(const GraphicsPage& page, int rows, int columns)
-      : page_(page), columns_(columns), width_(2 * columns), height_(4 * rows),
-        colours_(static_cast<std::size_t>(rows * columns)), lit_(static_cast<std::size_t>(width_ * height_)),
-        lone_(lit_.size()), kept_(lit_.size()) {
+      : page_(page),
+        columns_(columns),
+        width_(2 * columns),
+        height_(4 * rows),
+        colours_(static_cast<std::size_t>(rows * columns)),
+        lit_(static_cast<std::size_t>(width_ * height_)),
+        lone_(lit_.size()),
+        kept_(lit_.size()) {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < columns; ++c)
         colours_[static_cast<std::size_t>(r * columns + c)] =
@@ -59,13 +64,15 @@ class DotPlane {
     // The ink of the page, one byte a pixel, with a blank border so that every pixel has
     // eight neighbours to look at.
     const IndexedImage& im = page.image;
-    const int h = std::min(im.height, rows * page.cell_h), w = std::min(im.width, columns * page.cell_w);
+    const int h = std::min(im.height, rows * page.cell_h),
+              w = std::min(im.width, columns * page.cell_w);
     const int stride = w + 2;
     std::vector<std::uint8_t> ink(static_cast<std::size_t>(stride * (h + 2)));
     for (int y = 0; y < h; ++y) {
       const std::uint8_t* row = im.pixels.data() + static_cast<std::size_t>(y * im.width);
       std::uint8_t* out = ink.data() + static_cast<std::size_t>((y + 1) * stride + 1);
-      const CellColours* cells = colours_.data() + static_cast<std::size_t>((y / page.cell_h) * columns);
+      const CellColours* cells =
+          colours_.data() + static_cast<std::size_t>((y / page.cell_h) * columns);
       for (int x0 = 0, c = 0; x0 < w; x0 += page.cell_w, ++c) {
         const std::uint8_t p = cells[c].paper;
         for (int x = x0; x < std::min(x0 + page.cell_w, w); ++x) out[x] = row[x] != p ? 1 : 0;
@@ -88,7 +95,8 @@ class DotPlane {
         for (int oy = -kSpacing; oy <= 0; ++oy)
           for (int ox = -kSpacing; ox <= kSpacing && !(oy == 0 && ox >= 0); ++ox) {
             const int nx = dx + ox, ny = dy + oy;
-            if (nx >= 0 && nx < width_ && ny >= 0 && kept_[static_cast<std::size_t>(ny * width_ + nx)])
+            if (nx >= 0 && nx < width_ && ny >= 0 &&
+                kept_[static_cast<std::size_t>(ny * width_ + nx)])
               beside_kept = true;
           }
         if (!beside_kept) {
@@ -98,13 +106,16 @@ class DotPlane {
       }
   }
 
-  const CellColours& colours(int row, int col) const { return colours_[static_cast<std::size_t>(row * columns_ + col)]; }
+  const CellColours& colours(int row, int col) const {
+    return colours_[static_cast<std::size_t>(row * columns_ + col)];
+  }
   // The braille bits of a cell.
   unsigned bits(int row, int col) const {
     unsigned dots = 0;
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 4; ++j)
-        if (lit_[static_cast<std::size_t>((4 * row + j) * width_ + 2 * col + i)]) dots |= kDotBits[i][j];
+        if (lit_[static_cast<std::size_t>((4 * row + j) * width_ + 2 * col + i)])
+          dots |= kDotBits[i][j];
     return dots;
   }
 
@@ -144,10 +155,9 @@ void compose_unicode_graphics(const GraphicsPage& page, const platform::TextScre
   for (int row = 0; row < platform::kRows; ++row) {
     for (int col = 0; col < platform::kColumns; ++col) {
       const platform::Cell printed = record.at(row + 1, col + 1);
-      cell_at(grid, row, col) =
-          printed.ch != ' ' && printed.ch != 0
-              ? text_cell(adapter, printed)
-              : braille_cell(page.image, dots, row, col);
+      cell_at(grid, row, col) = printed.ch != ' ' && printed.ch != 0
+                                    ? text_cell(adapter, printed)
+                                    : braille_cell(page.image, dots, row, col);
     }
   }
 }

@@ -58,8 +58,7 @@ class QuietStderr {
 
 class WindowDriver final : public platform::Driver {
  public:
-  WindowDriver(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window), renderer_(renderer) {}
+  WindowDriver(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
   ~WindowDriver() override {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
@@ -103,9 +102,7 @@ class WindowDriver final : public platform::Driver {
  private:
   void handle(const SDL_Event& event, platform::Machine& pc) {
     switch (event.type) {
-      case SDL_QUIT:
-        closed_ = true;
-        break;
+      case SDL_QUIT: closed_ = true; break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
         repaint_ = true;  // exposed, resized, restored: draw the picture again
@@ -130,8 +127,7 @@ class WindowDriver final : public platform::Driver {
         for (int code : codes_) pc.keyboard.push(code);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -226,9 +222,9 @@ std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& e
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1024, 768};
   const Size size = initial_size(screen_width, {usable.w, usable.h});
-  SDL_Window* window = SDL_CreateWindow("RECHNIKA", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("RECHNIKA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     error = one_line("kann kein Fenster öffnen: " + std::string(SDL_GetError()));
     SDL_Quit();

@@ -15,6 +15,7 @@ struct FixedKey {
   int code;
 };
 
+// clang-format off
 constexpr FixedKey kFixedKeys[] = {
     {SDL_SCANCODE_F1, key::f1},         {SDL_SCANCODE_F2, key::f2},
     {SDL_SCANCODE_F3, key::f3},         {SDL_SCANCODE_F4, key::f4},
@@ -29,6 +30,7 @@ constexpr FixedKey kFixedKeys[] = {
     {SDL_SCANCODE_RETURN, key::enter},  {SDL_SCANCODE_KP_ENTER, key::enter},
     {SDL_SCANCODE_ESCAPE, key::esc},    {SDL_SCANCODE_BACKSPACE, key::backspace},
 };
+// clang-format on
 
 // 332 is keypad 5 (scan code 4Ch) with Num Lock off; nothing else gives it.
 constexpr int kKeypadCentre = 256 + 0x4C;
@@ -39,6 +41,7 @@ struct KeypadKey {
   int num_lock_off;
 };
 
+// clang-format off
 constexpr KeypadKey kKeypadKeys[] = {
     {SDL_SCANCODE_KP_0, '0', key::ins},   {SDL_SCANCODE_KP_1, '1', key::end},
     {SDL_SCANCODE_KP_2, '2', key::down},  {SDL_SCANCODE_KP_3, '3', key::pgdn},
@@ -47,6 +50,7 @@ constexpr KeypadKey kKeypadKeys[] = {
     {SDL_SCANCODE_KP_8, '8', key::up},    {SDL_SCANCODE_KP_9, '9', key::pgup},
     {SDL_SCANCODE_KP_PERIOD, '.', key::del},
 };
+// clang-format on
 
 }  // namespace
 

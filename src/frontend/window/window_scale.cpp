@@ -86,7 +86,8 @@ void scale_image(const platform::Image& from, Size to, std::vector<std::uint8_t>
       std::fill(sum.begin(), sum.end(), 0);
       for (std::size_t i = first; i < last; ++i) {
         const int w = down.weight[i];
-        const std::uint8_t* src = from.rgb.data() + static_cast<std::size_t>(down.source[i]) * src_row;
+        const std::uint8_t* src =
+            from.rgb.data() + static_cast<std::size_t>(down.source[i]) * src_row;
         for (std::size_t k = 0; k < src_row; ++k) sum[k] += w * src[k];
       }
       for (std::size_t k = 0; k < src_row; ++k)
@@ -103,7 +104,8 @@ void scale_image(const platform::Image& from, Size to, std::vector<std::uint8_t>
       for (int i = across.start[static_cast<std::size_t>(x)];
            i < across.start[static_cast<std::size_t>(x) + 1]; ++i) {
         const int w = across.weight[static_cast<std::size_t>(i)];
-        const std::uint8_t* p = row + static_cast<std::size_t>(across.source[static_cast<std::size_t>(i)]) * 3;
+        const std::uint8_t* p =
+            row + static_cast<std::size_t>(across.source[static_cast<std::size_t>(i)]) * 3;
         for (int c = 0; c < 3; ++c) acc[c] += w * p[c];
       }
       for (int c = 0; c < 3; ++c)
