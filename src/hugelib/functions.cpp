@@ -17,46 +17,51 @@ namespace {
 
 constexpr int kMaxTerms = 1000;
 
-Num finish(Num r, std::int64_t places) {
+// Runs compute() with guard_limbs more fractional limbs than the precision and rounds
+// its result to the precision once.
+template <typename Compute>
+Num guarded(Compute compute, std::int64_t guard_limbs = 1) {
+  const std::int64_t places = state().fraclimbs;
+  Num r;
+  {
+    Precision guard(places + guard_limbs);
+    r = compute();
+  }
   if (r.f > places) set_places(r, places);
   leadzero(r);
   if (is_zero(r)) r.neg = false;
   return r;
 }
 
-Num sin0(const Num& x) {
-  Num t = state().one, s = state().zero;
+// The sine series (from x^1) or the cosine series (from x^0): the terms x^n / n! of
+// the one parity, with alternating signs.
+Num sin_cos_series(const Num& x, bool sine) {
+  const std::uint64_t first = sine ? 1 : 0;
+  Num t = state().one, s = sine ? state().zero : state().one;
   for (std::uint64_t n = 1; n <= kMaxTerms; ++n) {
     t = prod(quot2(t, n), x);  // x^n / n!
     if (iszero(t)) break;
-    if (n % 4 == 1) s = sum(s, t);
-    if (n % 4 == 3) s = dif(s, t);
+    if (n % 4 == first) s = sum(s, t);
+    if (n % 4 == first + 2) s = dif(s, t);
   }
   return s;
 }
+Num sin0(const Num& x) { return sin_cos_series(x, true); }
+Num cos0(const Num& x) { return sin_cos_series(x, false); }
 
-Num cos0(const Num& x) {
-  Num t = state().one, s = state().one;
-  for (std::uint64_t n = 1; n <= kMaxTerms; ++n) {
-    t = prod(quot2(t, n), x);
-    if (iszero(t)) break;
-    if (n % 4 == 0) s = sum(s, t);
-    if (n % 4 == 2) s = dif(s, t);
-  }
-  return s;
-}
-
-Num atn0(const Num& x) {
+// x + x^3/3 + x^5/5 + ..., with alternating signs if asked.
+Num odd_powers_series(const Num& x, bool alternating) {
   const Num x2 = prod(x, x);
   Num p = x, s = x;
   for (std::uint64_t n = 1; n <= kMaxTerms; ++n) {
     p = prod(p, x2);
     const Num term = quot2(p, 2 * n + 1);
     if (iszero(term)) break;
-    s = n % 2 == 0 ? sum(s, term) : dif(s, term);
+    s = alternating && n % 2 == 1 ? dif(s, term) : sum(s, term);
   }
   return s;
 }
+Num atn0(const Num& x) { return odd_powers_series(x, true); }
 
 Num exp0(const Num& x) {
   Num t = state().one, s = state().one;
@@ -69,26 +74,13 @@ Num exp0(const Num& x) {
 }
 
 // ln((1 + z) / (1 - z)).
-Num log0(const Num& z) {
-  const Num z2 = prod(z, z);
-  Num p = z, s = z;
-  for (std::uint64_t n = 1; n <= kMaxTerms; ++n) {
-    p = prod(p, z2);
-    const Num term = quot2(p, 2 * n + 1);
-    if (iszero(term)) break;
-    s = sum(s, term);
-  }
-  return prod2(s, 2);
-}
+Num log0(const Num& z) { return prod2(odd_powers_series(z, false), 2); }
 
 }  // namespace
 
 Num sin(Num x) {
   const State& st = state();
-  const std::int64_t places = st.fraclimbs;
-  Num s;
-  {
-    Precision guard(places + 1);
+  return guarded([&] {
     bool negative = false;
     if (x.neg && !iszero(x)) {
       negative = true;
@@ -105,18 +97,15 @@ Num sin(Num x) {
     const Num h = dif(st.pi2, x);
     if (h.neg) x = d;
     // Into [0, pi/4]: above it, the cosine of the distance to pi/2.
-    s = isgreater(x, st.pi4) ? cos0(h) : sin0(x);
+    Num s = isgreater(x, st.pi4) ? cos0(h) : sin0(x);
     if (negative) s = neg(s);
-  }
-  return finish(s, places);
+    return s;
+  });
 }
 
 Num cos(Num x) {
   const State& st = state();
-  const std::int64_t places = st.fraclimbs;
-  Num s;
-  {
-    Precision guard(places + 1);
+  return guarded([&] {
     bool negative = false;
     x = abs(x);
     x = mod(x, st.twopi);
@@ -127,18 +116,16 @@ Num cos(Num x) {
       x = abs(d);
       negative = true;
     }
-    s = isgreater(x, st.pi4) ? sin0(abs(h)) : cos0(x);
+    Num s = isgreater(x, st.pi4) ? sin0(abs(h)) : cos0(x);
     if (negative) s = neg(s);
-  }
-  return finish(s, places);
+    return s;
+  });
 }
 
 Num atn(Num x) {
   const State& st = state();
-  const std::int64_t places = st.fraclimbs;
-  Num r;
-  {
-    Precision guard(places + 1);
+  return guarded([&] {
+    Num r;
     const bool negative = sign(x) < 0;
     x = abs(x);
     bool inverted = false;
@@ -154,13 +141,12 @@ Num atn(Num x) {
     }
     if (inverted) r = dif(st.pi2, r);
     if (negative) r = neg(r);
-  }
-  return finish(r, places);
+    return r;
+  });
 }
 
 Num exp(Num x) {
   const State& st = state();
-  const std::int64_t places = st.fraclimbs;
   const bool negative = x.neg && !iszero(x);
   x = abs(x);
   // x = k ln 2 + r, exactly, 0 <= r < ln 2.
@@ -178,23 +164,20 @@ Num exp(Num x) {
     for (std::size_t i = k.size(); i-- > 0;) value = value * kBase + k[i];
     guard_limbs += static_cast<std::int64_t>(value * 0.30103 / 6) + 1;
   }
-  Num y;
-  {
-    Precision guard(places + guard_limbs);
-    y = exp0(r);
-    if (!iszero(whole)) y = prod(y, pwr(st.two, whole));
-    if (negative) y = quot(st.one, y);
-  }
-  return finish(y, places);
+  return guarded(
+      [&] {
+        Num y = exp0(r);
+        if (!iszero(whole)) y = prod(y, pwr(st.two, whole));
+        if (negative) y = quot(st.one, y);
+        return y;
+      },
+      guard_limbs);
 }
 
 Num log(Num x) {
   const State& st = state();
   if (sign(x) <= 0) runtime::raise(kLogOfNonPositive, "Zero or negative argument for log$");
-  const std::int64_t places = st.fraclimbs;
-  Num r;
-  {
-    Precision guard(places + 1);
+  return guarded([&] {
     bool inverted = false;
     if (isgreater(st.one, x)) {
       x = quot(st.one, x);
@@ -206,11 +189,11 @@ Num log(Num x) {
       ++k;
     }
     // 1 <= x <= 2, so |z| <= 1/3.
-    r = log0(quot(dif(x, st.one), sum(x, st.one)));
+    Num r = log0(quot(dif(x, st.one), sum(x, st.one)));
     if (k > 0) r = sum(r, prod2(st.ln2, k));
     if (inverted) r = neg(r);
-  }
-  return finish(r, places);
+    return r;
+  });
 }
 
 }  // namespace hugelib::detail

@@ -12,6 +12,25 @@ namespace hugelib {
 
 using namespace detail;
 
+namespace {
+
+// compute on the unpacked arguments with the checks of what it calls suspended; the
+// arguments are checked as they are unpacked.
+template <typename Compute>
+std::string unchecked(Compute compute, std::string_view a) {
+  const Num x = arg(a);
+  NoCheck quiet;
+  return code_str(compute(x));
+}
+template <typename Compute>
+std::string unchecked(Compute compute, std::string_view a, std::string_view b) {
+  const Num x = arg(a), y = arg(b);
+  NoCheck quiet;
+  return code_str(compute(x, y));
+}
+
+}  // namespace
+
 std::string sum_s(std::string_view a, std::string_view b) { return code_str(sum(arg(a), arg(b))); }
 std::string dif_s(std::string_view a, std::string_view b) { return code_str(dif(arg(a), arg(b))); }
 std::string prod_s(std::string_view a, std::string_view b) {
@@ -23,18 +42,8 @@ std::string quot_s(std::string_view a, std::string_view b) {
 }
 std::string quot2_s(std::string_view a, double n) { return code_str(quot2(arg(a), n)); }
 
-std::string mod_s(std::string_view a, std::string_view b) {
-  const Num x = arg(a), y = arg(b);
-  NoCheck quiet;
-  return code_str(mod(x, y));
-}
-
-std::string pwr_s(std::string_view a, std::string_view b) {
-  const Num x = arg(a), y = arg(b);
-  NoCheck quiet;
-  return code_str(pwr(x, y));
-}
-
+std::string mod_s(std::string_view a, std::string_view b) { return unchecked(detail::mod, a, b); }
+std::string pwr_s(std::string_view a, std::string_view b) { return unchecked(detail::pwr, a, b); }
 std::string pwr2_s(std::string_view a, double n) { return code_str(pwr2(arg(a), n)); }
 std::string sqr_s(std::string_view a) { return code_str(sqr(arg(a))); }
 std::string int_s(std::string_view a) { return code_str(int_(arg(a))); }
@@ -50,17 +59,8 @@ int isgreater(std::string_view a, std::string_view b) {
 }
 
 // Each function but tan$ suspends the checks of what it calls.
-std::string sin_s(std::string_view x) {
-  const Num a = arg(x);
-  NoCheck quiet;
-  return code_str(sin(a));
-}
-
-std::string cos_s(std::string_view x) {
-  const Num a = arg(x);
-  NoCheck quiet;
-  return code_str(cos(a));
-}
+std::string sin_s(std::string_view x) { return unchecked(detail::sin, x); }
+std::string cos_s(std::string_view x) { return unchecked(detail::cos, x); }
 
 std::string tan_s(std::string_view x) {
   try {
@@ -70,22 +70,8 @@ std::string tan_s(std::string_view x) {
   }
 }
 
-std::string atn_s(std::string_view x) {
-  const Num a = arg(x);
-  NoCheck quiet;
-  return code_str(atn(a));
-}
-
-std::string exp_s(std::string_view x) {
-  const Num a = arg(x);
-  NoCheck quiet;
-  return code_str(exp(a));
-}
-
-std::string log_s(std::string_view x) {
-  const Num a = arg(x);
-  NoCheck quiet;
-  return code_str(log(a));
-}
+std::string atn_s(std::string_view x) { return unchecked(detail::atn, x); }
+std::string exp_s(std::string_view x) { return unchecked(detail::exp, x); }
+std::string log_s(std::string_view x) { return unchecked(detail::log, x); }
 
 }  // namespace hugelib

@@ -24,6 +24,13 @@ inline int finite_or_overflow(double r, double& out) noexcept {
 inline void check(int error) {
   if (error != 0) raise(error);
 }
+// The signalling form of the quiet operation `quiet`: its result, or its error raised.
+template <auto quiet, typename... Operands>
+double signalling(Operands... operands) {
+  double r = 0;
+  check(quiet(operands..., r));
+  return r;
+}
 }  // namespace detail
 
 inline int try_add(double a, double b, double& out) noexcept {
@@ -79,61 +86,17 @@ inline int try_cosh(double x, double& out) noexcept {
   return detail::finite_or_overflow(std::cosh(x), out);
 }
 
-inline double add(double a, double b) {
-  double r = 0;
-  detail::check(try_add(a, b, r));
-  return r;
-}
-inline double sub(double a, double b) {
-  double r = 0;
-  detail::check(try_sub(a, b, r));
-  return r;
-}
-inline double mul(double a, double b) {
-  double r = 0;
-  detail::check(try_mul(a, b, r));
-  return r;
-}
-inline double div(double a, double b) {
-  double r = 0;
-  detail::check(try_div(a, b, r));
-  return r;
-}
-inline double pow(double a, double b) {
-  double r = 0;
-  detail::check(try_pow(a, b, r));
-  return r;
-}
-inline double exp(double x) {
-  double r = 0;
-  detail::check(try_exp(x, r));
-  return r;
-}
-inline double log(double x) {
-  double r = 0;
-  detail::check(try_log(x, r));
-  return r;
-}
-inline double log10(double x) {
-  double r = 0;
-  detail::check(try_log10(x, r));
-  return r;
-}
-inline double sqr(double x) {
-  double r = 0;
-  detail::check(try_sqr(x, r));
-  return r;
-}
-inline double sinh(double x) {
-  double r = 0;
-  detail::check(try_sinh(x, r));
-  return r;
-}
-inline double cosh(double x) {
-  double r = 0;
-  detail::check(try_cosh(x, r));
-  return r;
-}
+inline double add(double a, double b) { return detail::signalling<try_add>(a, b); }
+inline double sub(double a, double b) { return detail::signalling<try_sub>(a, b); }
+inline double mul(double a, double b) { return detail::signalling<try_mul>(a, b); }
+inline double div(double a, double b) { return detail::signalling<try_div>(a, b); }
+inline double pow(double a, double b) { return detail::signalling<try_pow>(a, b); }
+inline double exp(double x) { return detail::signalling<try_exp>(x); }
+inline double log(double x) { return detail::signalling<try_log>(x); }
+inline double log10(double x) { return detail::signalling<try_log10>(x); }
+inline double sqr(double x) { return detail::signalling<try_sqr>(x); }
+inline double sinh(double x) { return detail::signalling<try_sinh>(x); }
+inline double cosh(double x) { return detail::signalling<try_cosh>(x); }
 
 // --- text to number ---------------------------------------------------------------------
 // Strict conversion, for the formula compiler and the data lines. The whole text must be
