@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "geo1/geo1.hpp"
 #include "geo1/state.hpp"
+#include "geo1/step_text.hpp"
 #include "geo1/triangle_solvers.hpp"
 #include "input/mask.hpp"
 #include "iolib/format_image.hpp"
 #include "iolib/iolib.hpp"
+#include "iolib/steps_page.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/arith.hpp"
@@ -26,6 +30,10 @@ namespace geo1 {
 namespace {
 
 using namespace platform::cp437::literals;
+using detail::push_formula;
+using detail::put_in;
+using detail::step_equals;
+using detail::step_number;
 using runtime::div;
 using runtime::sqr;
 
@@ -43,88 +51,206 @@ double tand(double w) { return std::tan(w * kDegree); }
 double sind(double w) { return std::sin(w * kDegree); }
 double cosd(double w) { return std::cos(w * kDegree); }
 
-// The legs from the hypotenuse and one part of it.
-void from_c_and_p(Values& v) {
-  v[q] = v[c] - v[p];
-  v[h] = sqr(v[p] * v[q]);
-  v[a] = sqr(v[p] * v[c]);
-  v[b] = sqr(v[q] * v[c]);
+// One quantity computed from others: the law that gives it, its right-hand side as
+// pupils write it (UTF-8, with the names of the quantities), and the computation.
+struct Formula {
+  Q target;
+  std::string_view law;
+  std::string_view rhs;
+  double (*value)(const Values&);
+};
+using Chain = std::vector<Formula>;
+
+Chain operator+(Chain first, const Chain& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
 }
-void from_c_and_h(Values& v) {
-  v[p] = v[c] / 2 - sqr(sq(v[c]) / 4 - sq(v[h]));
-  v[q] = v[c] - v[p];
-  v[a] = sqr(v[p] * v[c]);
-  v[b] = sqr(v[q] * v[c]);
-}
-void from_p_and_q(Values& v) {
-  v[c] = v[p] + v[q];
-  v[h] = sqr(v[p] * v[q]);
-  v[a] = sqr(v[p] * v[c]);
-  v[b] = sqr(v[q] * v[c]);
-}
+
+constexpr std::string_view kPythagoras = "Satz des Pythagoras: c² = a² + b²";
+constexpr std::string_view kPythagorasA = "Satz des Pythagoras im Teildreieck: a² = h² + p²";
+constexpr std::string_view kPythagorasB = "Satz des Pythagoras im Teildreieck: b² = h² + q²";
+constexpr std::string_view kLegA = "Kathetensatz: a² = c · p";
+constexpr std::string_view kLegB = "Kathetensatz: b² = c · q";
+constexpr std::string_view kHeight = "Höhensatz: h² = p · q";
+constexpr std::string_view kParts = "Hypotenusenabschnitte: c = p + q";
+constexpr std::string_view kAreaLegs = "Flächeninhalt: A = a · b / 2";
+constexpr std::string_view kAreaHeight = "Flächeninhalt: A = c · h / 2";
+constexpr std::string_view kTanAlpha = "Tangens: tan α = a / b";
+constexpr std::string_view kTanBeta = "Tangens: tan ß = b / a";
+
+const Formula kCPythagoras{c, kPythagoras, "√(a² + b²)",
+                           [](const Values& v) { return sqr(sq(v[a]) + sq(v[b])); }};
+const Formula kBPythagoras{b, kPythagoras, "√(c² - a²)",
+                           [](const Values& v) { return sqr(sq(v[c]) - sq(v[a])); }};
+const Formula kAPythagoras{a, kPythagoras, "√(c² - b²)",
+                           [](const Values& v) { return sqr(sq(v[c]) - sq(v[b])); }};
+const Formula kPLeg{p, kLegA, "a² / c", [](const Values& v) { return div(sq(v[a]), v[c]); }};
+const Formula kCLegA{c, kLegA, "a² / p", [](const Values& v) { return div(sq(v[a]), v[p]); }};
+const Formula kCLegB{c, kLegB, "b² / q", [](const Values& v) { return div(sq(v[b]), v[q]); }};
+const Formula kALeg{a, kLegA, "√(c · p)", [](const Values& v) { return sqr(v[p] * v[c]); }};
+const Formula kBLeg{b, kLegB, "√(c · q)", [](const Values& v) { return sqr(v[q] * v[c]); }};
+const Formula kQParts{q, kParts, "c - p", [](const Values& v) { return v[c] - v[p]; }};
+const Formula kPParts{p, kParts, "c - q", [](const Values& v) { return v[c] - v[q]; }};
+const Formula kCParts{c, kParts, "p + q", [](const Values& v) { return v[p] + v[q]; }};
+const Formula kHHeight{h, kHeight, "√(p · q)", [](const Values& v) { return sqr(v[p] * v[q]); }};
+const Formula kQHeight{q, kHeight, "h² / p", [](const Values& v) { return div(sq(v[h]), v[p]); }};
+const Formula kPHeight{p, kHeight, "h² / q", [](const Values& v) { return div(sq(v[h]), v[q]); }};
+const Formula kHArea{h, "Flächeninhalt: c · h = a · b", "a · b / c",
+                     [](const Values& v) { return div(v[a] * v[b], v[c]); }};
+const Formula kAlphaTan{alpha, kTanAlpha, "arctan(a / b)",
+                        [](const Values& v) { return std::atan(div(v[a], v[b])) / kDegree; }};
+const Formula kBetaTan{beta, kTanBeta, "arctan(b / a)",
+                       [](const Values& v) { return std::atan(div(v[b], v[a])) / kDegree; }};
+const Formula kAreaAB{area, kAreaLegs, "a · b / 2",
+                      [](const Values& v) { return v[a] * v[b] / 2; }};
+
+// The legs from the hypotenuse and one part of it, from the hypotenuse and the height,
+// and from both parts.
+const Chain kFromCAndP = {kQParts, kHHeight, kALeg, kBLeg};
+const Chain kFromCAndH = {{p, "Höhensatz mit q = c - p: h² = p · (c - p)", "c / 2 - √(c² / 4 - h²)",
+                           [](const Values& v) { return v[c] / 2 - sqr(sq(v[c]) / 4 - sq(v[h])); }},
+                          kQParts,
+                          kALeg,
+                          kBLeg};
+const Chain kFromPAndQ = {kCParts, kHHeight, kALeg, kBLeg};
+
+// What is still 0 after a rule, completed in this order.
+const Chain kCompletion = {kCPythagoras, kPLeg, kQParts, kHArea, kAlphaTan, kBetaTan, kAreaAB};
 
 struct Rule {
   std::string_view key;
-  void (*compute)(Values&);  // nullptr: the pair does not fix one triangle
+  Chain chain;
 };
 
+// The pairs that leave more than one triangle or none.
+constexpr std::array<std::string_view, 5> kUnsolvable = {"aq", "bp", "pA", "qA", "wv"};
+
 // What each pair of given quantities computes; the rest is completed afterwards.
-// clang-format off
-const std::array<Rule, 36> kRules = {{
-    {"ab", [](Values&) {}},
-    {"ac", [](Values& v) { v[b] = sqr(sq(v[c]) - sq(v[a])); }},
-    {"ap", [](Values& v) { v[c] = div(sq(v[a]), v[p]); v[b] = sqr(sq(v[c]) - sq(v[a])); }},
-    {"ah", [](Values& v) {
-       v[p] = sqr(sq(v[a]) - sq(v[h])); v[q] = div(sq(v[h]), v[p]);
-       v[c] = v[p] + v[q]; v[b] = sqr(v[q] * v[c]); }},
-    {"bc", [](Values& v) { v[a] = sqr(sq(v[c]) - sq(v[b])); }},
-    {"bq", [](Values& v) {
-       v[h] = sqr(sq(v[b]) - sq(v[q])); v[p] = div(sq(v[h]), v[q]);
-       v[c] = v[p] + v[q]; v[a] = sqr(v[p] * v[c]); }},
-    {"bh", [](Values& v) {
-       v[q] = sqr(sq(v[b]) - sq(v[h])); v[c] = div(sq(v[b]), v[q]);
-       v[p] = v[c] - v[q]; v[a] = sqr(v[p] * v[c]); }},
-    {"cp", from_c_and_p},
-    {"cq", [](Values& v) { v[p] = v[c] - v[q]; from_c_and_p(v); }},
-    {"ch", from_c_and_h},
-    {"pq", from_p_and_q},
-    {"ph", [](Values& v) { v[q] = div(sq(v[h]), v[p]); from_p_and_q(v); }},
-    {"qh", [](Values& v) { v[p] = div(sq(v[h]), v[q]); from_p_and_q(v); }},
-    {"aw", [](Values& v) { v[b] = div(v[a], tand(v[alpha])); }},
-    {"bw", [](Values& v) { v[a] = v[b] * tand(v[alpha]); }},
-    {"cw", [](Values& v) { v[a] = v[c] * sind(v[alpha]); v[b] = v[c] * cosd(v[alpha]); }},
-    {"pw", [](Values& v) {
-       v[a] = div(v[p], sind(v[alpha])); v[c] = div(sq(v[a]), v[p]);
-       v[b] = sqr(sq(v[c]) - sq(v[a])); }},
-    {"qw", [](Values& v) {
-       v[b] = div(v[q], cosd(v[alpha])); v[c] = div(sq(v[b]), v[q]);
-       v[a] = sqr(sq(v[c]) - sq(v[b])); }},
-    {"hw", [](Values& v) { v[a] = div(v[h], cosd(v[alpha])); v[b] = div(v[h], sind(v[alpha])); }},
-    {"av", [](Values& v) { v[b] = v[a] * tand(v[beta]); }},
-    {"bv", [](Values& v) { v[a] = div(v[b], tand(v[beta])); }},
-    {"cv", [](Values& v) { v[a] = v[c] * cosd(v[beta]); v[b] = v[c] * sind(v[beta]); }},
-    {"pv", [](Values& v) {
-       v[a] = div(v[p], cosd(v[beta])); v[c] = div(sq(v[a]), v[p]);
-       v[b] = sqr(sq(v[c]) - sq(v[a])); }},
-    {"qv", [](Values& v) {
-       v[b] = div(v[q], sind(v[beta])); v[c] = div(sq(v[b]), v[q]);
-       v[a] = sqr(sq(v[c]) - sq(v[b])); }},
-    {"hv", [](Values& v) { v[a] = div(v[h], sind(v[beta])); v[b] = div(v[h], cosd(v[beta])); }},
-    {"aA", [](Values& v) { v[b] = div(2 * v[area], v[a]); }},
-    {"bA", [](Values& v) { v[a] = div(2 * v[area], v[b]); }},
-    {"cA", [](Values& v) { v[h] = div(2 * v[area], v[c]); from_c_and_h(v); }},
-    {"hA", [](Values& v) { v[c] = div(2 * v[area], v[h]); from_c_and_h(v); }},
-    {"wA", [](Values& v) {
-       v[a] = sqr(2 * v[area] * tand(v[alpha])); v[b] = sqr(div(2 * v[area], tand(v[alpha]))); }},
-    {"vA", [](Values& v) {
-       v[a] = sqr(div(2 * v[area], tand(v[beta]))); v[b] = sqr(2 * v[area] * tand(v[beta])); }},
-    {"aq", nullptr},
-    {"bp", nullptr},
-    {"pA", nullptr},
-    {"qA", nullptr},
-    {"wv", nullptr},
-}};
-// clang-format on
+const std::vector<Rule>& rules() {
+  static const std::vector<Rule> table = {
+      {"ab", {}},
+      {"ac", {kBPythagoras}},
+      {"ap", {kCLegA, kBPythagoras}},
+      {"ah",
+       {{p, kPythagorasA, "√(a² - h²)", [](const Values& v) { return sqr(sq(v[a]) - sq(v[h])); }},
+        kQHeight,
+        kCParts,
+        kBLeg}},
+      {"bc", {kAPythagoras}},
+      {"bq",
+       {{h, kPythagorasB, "√(b² - q²)", [](const Values& v) { return sqr(sq(v[b]) - sq(v[q])); }},
+        kPHeight,
+        kCParts,
+        kALeg}},
+      {"bh",
+       {{q, kPythagorasB, "√(b² - h²)", [](const Values& v) { return sqr(sq(v[b]) - sq(v[h])); }},
+        kCLegB,
+        kPParts,
+        kALeg}},
+      {"cp", kFromCAndP},
+      {"cq", {kPParts, kHHeight, kALeg, kBLeg}},
+      {"ch", kFromCAndH},
+      {"pq", kFromPAndQ},
+      {"ph", {kQHeight, kCParts, kALeg, kBLeg}},
+      {"qh", {kPHeight, kCParts, kALeg, kBLeg}},
+      {"aw",
+       {{b, kTanAlpha, "a / tan α", [](const Values& v) { return div(v[a], tand(v[alpha])); }}}},
+      {"bw", {{a, kTanAlpha, "b · tan α", [](const Values& v) { return v[b] * tand(v[alpha]); }}}},
+      {"cw",
+       {{a, "Sinus: sin α = a / c", "c · sin α",
+         [](const Values& v) { return v[c] * sind(v[alpha]); }},
+        {b, "Kosinus: cos α = b / c", "c · cos α",
+         [](const Values& v) { return v[c] * cosd(v[alpha]); }}}},
+      {"pw",
+       {{a, "Sinus im Teildreieck: sin α = p / a", "p / sin α",
+         [](const Values& v) { return div(v[p], sind(v[alpha])); }},
+        kCLegA,
+        kBPythagoras}},
+      {"qw",
+       {{b, "Kosinus im Teildreieck: cos α = q / b", "q / cos α",
+         [](const Values& v) { return div(v[q], cosd(v[alpha])); }},
+        kCLegB,
+        kAPythagoras}},
+      {"hw",
+       {{a, "Kosinus im Teildreieck: cos α = h / a", "h / cos α",
+         [](const Values& v) { return div(v[h], cosd(v[alpha])); }},
+        {b, "Sinus im Teildreieck: sin α = h / b", "h / sin α",
+         [](const Values& v) { return div(v[h], sind(v[alpha])); }}}},
+      {"av", {{b, kTanBeta, "a · tan ß", [](const Values& v) { return v[a] * tand(v[beta]); }}}},
+      {"bv",
+       {{a, kTanBeta, "b / tan ß", [](const Values& v) { return div(v[b], tand(v[beta])); }}}},
+      {"cv",
+       {{a, "Kosinus: cos ß = a / c", "c · cos ß",
+         [](const Values& v) { return v[c] * cosd(v[beta]); }},
+        {b, "Sinus: sin ß = b / c", "c · sin ß",
+         [](const Values& v) { return v[c] * sind(v[beta]); }}}},
+      {"pv",
+       {{a, "Kosinus im Teildreieck: cos ß = p / a", "p / cos ß",
+         [](const Values& v) { return div(v[p], cosd(v[beta])); }},
+        kCLegA,
+        kBPythagoras}},
+      {"qv",
+       {{b, "Sinus im Teildreieck: sin ß = q / b", "q / sin ß",
+         [](const Values& v) { return div(v[q], sind(v[beta])); }},
+        kCLegB,
+        kAPythagoras}},
+      {"hv",
+       {{a, "Sinus im Teildreieck: sin ß = h / a", "h / sin ß",
+         [](const Values& v) { return div(v[h], sind(v[beta])); }},
+        {b, "Kosinus im Teildreieck: cos ß = h / b", "h / cos ß",
+         [](const Values& v) { return div(v[h], cosd(v[beta])); }}}},
+      {"aA", {{b, kAreaLegs, "2 · A / a", [](const Values& v) { return div(2 * v[area], v[a]); }}}},
+      {"bA", {{a, kAreaLegs, "2 · A / b", [](const Values& v) { return div(2 * v[area], v[b]); }}}},
+      {"cA", Chain{{h, kAreaHeight, "2 · A / c",
+                    [](const Values& v) { return div(2 * v[area], v[c]); }}} +
+                 kFromCAndH},
+      {"hA", Chain{{c, kAreaHeight, "2 · A / h",
+                    [](const Values& v) { return div(2 * v[area], v[h]); }}} +
+                 kFromCAndH},
+      {"wA",
+       {{a, "Flächeninhalt mit b = a / tan α: A = a² / (2 · tan α)", "√(2 · A · tan α)",
+         [](const Values& v) { return sqr(2 * v[area] * tand(v[alpha])); }},
+        {b, "Flächeninhalt mit a = b · tan α: A = b² · tan α / 2", "√(2 · A / tan α)",
+         [](const Values& v) { return sqr(div(2 * v[area], tand(v[alpha]))); }}}},
+      {"vA",
+       {{a, "Flächeninhalt mit b = a · tan ß: A = a² · tan ß / 2", "√(2 · A / tan ß)",
+         [](const Values& v) { return sqr(div(2 * v[area], tand(v[beta]))); }},
+        {b, "Flächeninhalt mit a = b / tan ß: A = b² / (2 · tan ß)", "√(2 · A · tan ß)",
+         [](const Values& v) { return sqr(2 * v[area] * tand(v[beta])); }}}},
+  };
+  return table;
+}
+
+// The names of the quantities in code page 437, in the order of Q.
+const std::array<std::string, kCount>& names() {
+  static const std::array<std::string, kCount> n = {"a", "b",    "c",    "p", "q",
+                                                    "h", "\xE0", "\xE1", "A"};
+  return n;
+}
+
+bool is_angle(std::size_t k) {
+  return k == static_cast<std::size_t>(alpha) || k == static_cast<std::size_t>(beta);
+}
+
+std::string value_text(const Values& v, std::size_t k) {
+  return step_number(v[k]) + (is_angle(k) ? "\xF8" : "");  // ° in code page 437
+}
+
+// The law (where it is not the one of the line before) and the formula with the numbers
+// put in: "    p = a² / c = 3² / 5 = 1.8".
+void write_step(const Formula& f, const Values& v, std::string_view& last_law,
+                std::vector<std::string>& lines) {
+  if (f.law != last_law) lines.push_back(platform::cp437::from_utf8(f.law));
+  last_law = f.law;
+  const std::string rhs = platform::cp437::from_utf8(f.rhs);
+  const std::string numbers = put_in(rhs, [&](std::string_view name) -> std::optional<std::string> {
+    for (std::size_t k = 0; k < kCount; ++k)
+      if (names()[k] == name) return value_text(v, k);
+    return std::nullopt;
+  });
+  push_formula(lines, "    " + names()[f.target] + " = " + rhs,
+               "= " + numbers + step_equals(v[f.target]) + value_text(v, f.target));
+}
 
 [[noreturn]] void unsolved() {
   runtime::raise(kUnsolved, "Keine oder keine eindeutige Lösung"_cp437);
@@ -141,25 +267,35 @@ std::string key_of(const Values& given) {
 
 namespace detail {
 
-RightTriangle rechtwinklig(const RightTriangle& given) {
+RightTriangle rechtwinklig(const RightTriangle& given, std::vector<std::string>* steps) {
   const std::string key = key_of(given);
   Values v{};
   for (std::size_t k = 0; k < kCount; ++k) v[k] = std::max(given[k], 0.0);
-  for (const Rule& r : kRules) {
+  if (std::find(kUnsolvable.begin(), kUnsolvable.end(), key) != kUnsolvable.end()) unsolved();
+  for (const Rule& r : rules()) {
     if (r.key != key) continue;
-    if (r.compute == nullptr) unsolved();
     if (v[alpha] >= 90 || v[beta] >= 90) unsolved();
-    r.compute(v);
+    std::vector<std::string> lines;
+    std::string_view last_law;
+    if (steps != nullptr) {
+      std::string given_line = "Rechter Winkel bei C, gegeben:";
+      for (std::size_t k = 0; k < kCount; ++k)
+        if (given[k] > 0)
+          given_line +=
+              (given_line.back() == ':' ? " " : ", ") + names()[k] + " = " + value_text(v, k);
+      lines.push_back(given_line);
+    }
+    auto compute = [&](const Formula& f) {
+      v[f.target] = f.value(v);
+      if (steps != nullptr) write_step(f, v, last_law, lines);
+    };
+    for (const Formula& f : r.chain) compute(f);
     // Completed, each only where still 0.
-    if (v[c] == 0) v[c] = sqr(sq(v[a]) + sq(v[b]));
-    if (v[p] == 0) v[p] = div(sq(v[a]), v[c]);
-    if (v[q] == 0) v[q] = v[c] - v[p];
-    if (v[h] == 0) v[h] = div(v[a] * v[b], v[c]);
-    if (v[alpha] == 0) v[alpha] = std::atan(div(v[a], v[b])) / kDegree;
-    if (v[beta] == 0) v[beta] = std::atan(div(v[b], v[a])) / kDegree;
-    if (v[area] == 0) v[area] = v[a] * v[b] / 2;
+    for (const Formula& f : kCompletion)
+      if (v[f.target] == 0) compute(f);
     for (double x : v)
       if (!(x > 0) || !std::isfinite(x)) unsolved();
+    if (steps != nullptr) *steps = std::move(lines);
     return v;
   }
   unsolved();
@@ -248,15 +384,26 @@ void dreiecke1() {
     } while (key_of(given).size() != 2);
     // 6.-8. Solved and written over the fields; any failure is one message.
     try {
-      const Values v = detail::rechtwinklig(given);
+      std::vector<std::string> steps;
+      const Values v = detail::rechtwinklig(given, &steps);
+      // The steps end in the three rows of results as they stand on the page.
+      steps.push_back("Alle neun Größen, auf zwei Stellen gerundet:"_cp437);
+      std::string row;
       for (int k = 0; k < kCount; ++k) {
         const int i = k / 3 + 1, j = k % 3 + 1;
         const std::string& prompt = mask.prompt(i, j);
         const std::string name = prompt.substr(0, prompt.find(" ="));
-        print_at(static_cast<int>(mask.row(i, j)), static_cast<int>(mask.column(i, j)),
-                 erg_s(name, v[static_cast<std::size_t>(k)], unit(k)));
+        const std::string result = erg_s(name, v[static_cast<std::size_t>(k)], unit(k));
+        print_at(static_cast<int>(mask.row(i, j)), static_cast<int>(mask.column(i, j)), result);
+        row.resize(static_cast<std::size_t>(mask.column(i, j) - mask.column(i, 1)), ' ');
+        row += result;
+        if (j == 3) {
+          row.erase(row.find_last_not_of(' ') + 1);
+          steps.push_back(std::move(row));
+          row.clear();
+        }
       }
-      iolib::getkey();
+      iolib::getkey_with_steps([&] { return steps; });
     } catch (const runtime::Error& e) {
       if (e.number() == runtime::kEsc) throw;
       print_at(16, 1, "Keine oder keine eindeutige Lösung"_cp437);

@@ -3,6 +3,8 @@
 // triangle paragraphs of geo1 only. Angles are in degrees.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "runtime/array.hpp"
 
@@ -16,8 +18,10 @@ using RightTriangle = std::array<double, 9>;
 // Raises 2 "Keine oder keine eindeutige Lösung" when there are not exactly two, when
 // the pair fixes no triangle (a and q, b and p, p and A, q and A, α and ß), or when the
 // values describe no right triangle (every quantity must come out positive); the
-// checked arithmetic raises its own errors (3001, 3005) on the way.
-RightTriangle rechtwinklig(const RightTriangle& given);
+// checked arithmetic raises its own errors (3001, 3005) on the way. With `steps`, the
+// worked steps are written there: the given pair, then each quantity as computed, the law
+// that gives it and the formula with the numbers put in.
+RightTriangle rechtwinklig(const RightTriangle& given, std::vector<std::string>* steps = nullptr);
 
 // Sides a, b, c and the angles α, β, γ opposite them; a value that is 0 is not given.
 struct GivenTriangle {
@@ -34,11 +38,16 @@ struct GivenTriangle {
 // triangle (an angle of 180 or more, two angles that leave none for the third, a side
 // that does not come out positive); the checked arithmetic and arccos raise 3001 and
 // 3005 where a square root or an arccos fails.
+// The steps of each solution say how its sides and angles came from the given values
+// (under the names after the turn); all_angles tells whether they name all three angles
+// or only α.
 struct TriangleSolutions {
   runtime::NumArray first;
   bool ambiguous = false;
   bool second_exists = false;
   runtime::NumArray second;
+  std::vector<std::string> first_steps, second_steps;
+  bool all_angles = false;
 };
 TriangleSolutions dreieck(GivenTriangle t, int ns);
 

@@ -3,7 +3,9 @@
 // paragraphs of geo1 only.
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/array.hpp"
 
@@ -22,6 +24,15 @@ struct TriangleTable {
 // Pre: a 3 x 2 array of the corners A, B, C. A triangle without area raises 3001 (no
 // radius), corners that make an arccos argument leave -1 .. 1 raise 3005.
 TriangleTable triangle_table(const runtime::NumArray& corners);
+
+// The 19 lines of the table, as the page shows them in window 1.
+std::vector<std::string> table_lines(const runtime::NumArray& corners, const TriangleTable& t);
+
+// The worked steps of the table of the corners: the angles not yet known (only α is, unless
+// all_angles), perimeter, area, heights, medians, angle bisectors and both radii, each
+// with its law and numbers, ending in the page's lines of sides, angles, perimeter and
+// area. Raises as triangle_table.
+std::vector<std::string> table_steps(const runtime::NumArray& corners, bool all_angles);
 
 // The graphics page with the 19-line table in window 1 and the triangle with its
 // circumcircle and incircle in window 2. Raises as triangle_table, before the page is

@@ -173,8 +173,15 @@ int getkey_with_steps(const std::function<StepLines()>& steps,
       return k;
     }
     if (v.graphics()) {
+      const platform::Video kept = v;
+      const int window = askscr();
       rechenweg(steps());
-      if (redraw) redraw();
+      if (redraw) {
+        redraw();
+      } else {
+        v.put_back(kept);
+        setscr(window);
+      }
     } else {
       if (shown) textshow(covered, kNoteColumn, kNoteRow);
       const TextPage page = keep_text_page();

@@ -30,7 +30,8 @@ void rechenweg(const StepLines& lines);
 // The key of a result page whose result has worked steps, read with getkey. While it
 // waits, "F7 = Rechenweg" stands in the title row beside "F1 = Help" (only where those
 // cells are blank). F7 shows the steps that `steps` makes and then puts the result page
-// back as it was: a text page from a copy of the screen, a graphics page by `redraw`.
+// back as it was: a text page from a copy of the screen, a graphics page by `redraw`,
+// or without one from a copy of the whole graphics screen (pixels, text record, windows).
 // Returns the first other key; on a text page the announcement is taken away first.
 int getkey_with_steps(const std::function<StepLines()>& steps,
                       const std::function<void()>& redraw = {});

@@ -205,6 +205,13 @@ class Video {
   std::uint64_t generation() const { return generation_; }
   // Marks a change made directly on text() (saved text blocks put back).
   void touch() { ++generation_; }
+  // Puts back a copy of this screen kept earlier: mode, cells, pixels, labels, windows,
+  // colours, cursors and pen as they were then, counted as a change.
+  void put_back(const Video& kept) {
+    const std::uint64_t g = generation_;
+    *this = kept;
+    generation_ = g + 1;
+  }
 
  private:
   // A window's state. The pixel rectangle is worked out anew from the region whenever the

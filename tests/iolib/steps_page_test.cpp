@@ -76,9 +76,9 @@ TEST_F(StepsPage, PagingKeysMoveThroughLinesLongerThanTheWindow) {
   // 50 lines: the last page begins with line 32.
   // clang-format off
   const Case cases[] = {
-      {"", 1},           {"<PgDn>", 20},       {"<PgDn><PgDn>", 32},    {"<PgDn><PgDn><PgDn>", 32},
-      {"<End>", 32},     {"<End><PgUp>", 13},  {"<End><Home>", 1},      {"<Down>", 2},
-      {"<Up>", 1},       {"<End><Down>", 32},  {"<End><Up><Up>", 30},   {"<PgDn><PgUp><PgUp>", 1},
+      {"", 1},       {"<PgDn>", 20},      {"<PgDn><PgDn>", 32},  {"<PgDn><PgDn><PgDn>", 32},
+      {"<End>", 32}, {"<End><PgUp>", 13}, {"<End><Home>", 1},    {"<Down>", 2},
+      {"<Up>", 1},   {"<End><Down>", 32}, {"<End><Up><Up>", 30}, {"<PgDn><PgUp><PgUp>", 1},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -114,6 +114,15 @@ TEST_F(StepsPage, AnyOtherKeyAndEscEndThePage) {
     const auto shots = page(numbered(lines), "<PgDn><PgUp><Home><End><Up><Down>");
     EXPECT_EQ(shots.size(), 7u);  // still waiting after them all
   }
+}
+
+TEST_F(StepsPage, TheHardcopyKeysLeaveThePageAsItStands) {
+  // F8, F9 and F10 act as everywhere and end nothing: the page stands as before them.
+  const auto shots = page(numbered(40), "<PgDn><F8><F9><F10>q");
+  ASSERT_EQ(shots.size(), 5u);
+  for (std::size_t k = 2; k < shots.size(); ++k)
+    EXPECT_EQ(testing_support::differences(shots[1], shots[k]), "") << k;
+  EXPECT_EQ(trimmed(shots[4].text(4, 6, 73)), "Zeile 20");
 }
 
 class ResultPage : public StepsPage {

@@ -215,6 +215,28 @@ TEST_F(VideoTest, GenerationCountsVisibleChanges) {
   EXPECT_FALSE(changed());
 }
 
+TEST_F(VideoTest, PutBackRestoresAKeptScreenAsANewChange) {
+  Video& v = video();
+  open_program_windows();
+  v.set_mode("EGAHIRES");
+  v.select_window(2);
+  v.set_coords({0, 10, 0, 10});
+  v.line(0, 0, 10, 10);
+  v.select_window(1);
+  print("Probe");
+  const Video kept = v;
+  v.set_mode("80");
+  print("anders");
+  const std::uint64_t g = v.generation();
+  v.put_back(kept);
+  EXPECT_GT(v.generation(), g);  // no front end may take it for a screen seen before
+  EXPECT_EQ(v.mode(), "EGAHIRES");
+  EXPECT_TRUE(v.frame() == kept.frame());
+  EXPECT_EQ(v.text().cells(), kept.text().cells());
+  EXPECT_EQ(v.current_window(), 1);
+  EXPECT_EQ(v.cursor_col(), kept.cursor_col());
+}
+
 // --- windows ---------------------------------------------------------------------------
 
 // Pixel rectangles (rows from the top) and text areas of the program's windows, drawn by
