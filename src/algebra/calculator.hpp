@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace algebra::detail {
 
@@ -19,11 +20,18 @@ bool scrolls(int key);
 // x takes the result of a two-operand operation; z moves to y and t to z, t stays.
 void drop(Stack& s, std::string result);
 
+// A key whose function x takes: x = function(x).
+struct FunctionKey {
+  int key;
+  std::string (*function)(std::string_view x);
+};
+
 // One calculator on its screen: the page frame with the title, the calculator screen of
 // the kind, then until ESC: show the stack, edit x, act on the key that ended the entry
-// (scrollen for the stack keys, the help page for F2, `act` for the others). An error of
-// an operation is shown in the x row by `show_error`, x becomes `zero`, and a key is
-// waited for; the rest of the stack is left as it was before the key.
+// (scrollen for the stack keys, the help page for F2, the function of a function key,
+// `act` for the others). An error of an operation is shown in the x row (row 15) from
+// error_column in error_image, x becomes `zero`, and a key is waited for; the rest of
+// the stack is left as it was before the key.
 struct Calculator {
   std::string title;
   std::string_view kind;
@@ -31,8 +39,10 @@ struct Calculator {
   std::string zero;
   std::function<void()> show;
   std::function<int()> edit;
+  std::vector<FunctionKey> functions;
   std::function<void(int key)> act;
-  std::function<void(const std::string& text)> show_error;
+  int error_column;
+  std::string error_image;
 };
 void run(const Calculator& c);
 

@@ -2,10 +2,13 @@
 
 #include "algebra/calculator.hpp"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "algebra/algebra.hpp"
 #include "input/calculator_screen.hpp"
+#include "iolib/format_image.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/cp437.hpp"
 #include "platform/keys.hpp"
@@ -102,17 +105,22 @@ void run(const Calculator& c) {
     try {
       c.show();
       const int k = c.edit();
+      const auto function = std::find_if(c.functions.begin(), c.functions.end(),
+                                         [k](const FunctionKey& f) { return f.key == k; });
       if (scrolls(k))
         scrollen(s.x, s.y, s.z, s.t, k);
       else if (k == key::f2)
         rechner();
+      else if (function != c.functions.end())
+        s.x = function->function(s.x);
       else
         c.act(k);
     } catch (const runtime::Error& e) {
       if (e.number() == runtime::kEsc) throw;
       // An error raised with an empty text (the overflow of a fraction) shows its
       // standard text, so that the x row says why it was cleared.
-      c.show_error(e.text().empty() ? runtime::standard_text(e.number()) : e.text());
+      const std::string text = e.text().empty() ? runtime::standard_text(e.number()) : e.text();
+      iolib::disp(15, c.error_column, iolib::format_text(c.error_image, text), "i");
       s.x = c.zero;
       iolib::getkey();
     }

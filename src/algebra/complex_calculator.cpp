@@ -62,6 +62,15 @@ void tr_cmplx() {
             s.x = comp_s(re, im);
             return k;
           },
+      .functions = {{'v', cneg_s},
+                    {'w', csqr_s},
+                    {'k', conj_s},
+                    {'s', csin_s},
+                    {'c', ccos_s},
+                    {'t', mat1::ctan_s},
+                    {'a', mat1::catn_s},
+                    {'e', cexp_s},
+                    {'l', clog_s}},
       .act =
           [&](int k) {
             const std::string& x = s.x;
@@ -82,22 +91,11 @@ void tr_cmplx() {
                 break;
               case '/': detail::drop(s, x_real ? cquot2_s(y, real(x)) : cquot_s(y, x)); break;
               case '^': detail::drop(s, x_real ? cpwr2_s(y, real(x)) : cpwr_s(y, x)); break;
-              case 'v': s.x = cneg_s(x); break;
-              case 'w': s.x = csqr_s(x); break;
-              case 'k': s.x = conj_s(x); break;
-              case 's': s.x = csin_s(x); break;
-              case 'c': s.x = ccos_s(x); break;
-              case 't': s.x = mat1::ctan_s(x); break;
-              case 'a': s.x = mat1::catn_s(x); break;
-              case 'e': s.x = cexp_s(x); break;
-              case 'l': s.x = clog_s(x); break;
               default: break;
             }
           },
-      .show_error =
-          [&](const std::string& text) {
-            iolib::disp(15, 8, iolib::format_text(kErrorImage, text), "i");
-          },
+      .error_column = 8,
+      .error_image = kErrorImage,
   };
   detail::run(c);
 }

@@ -60,6 +60,15 @@ std::vector<std::uint64_t> divisor_set(std::uint64_t n) {
   return divisors;
 }
 
+std::string wide_text(Wide v) {
+  std::string t;
+  do {
+    t.insert(t.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    v /= 10;
+  } while (v != 0);
+  return t;
+}
+
 std::vector<std::string> gcd_steps(double a, double b) {
   const std::string dot = platform::cp437::from_utf8(" · ");
   auto text = [](std::uint64_t v) { return std::to_string(v); };
@@ -79,15 +88,6 @@ std::vector<std::string> gcd_steps(double a, double b) {
   lines.emplace_back();
   lines.push_back("Der letzte Rest vor der 0 ist der ggT:   ggT = " + text(x));
   // The product has up to 30 digits, beyond every 64-bit number.
-  __extension__ using Wide = unsigned __int128;
-  auto wide_text = [](Wide v) {
-    std::string t;
-    do {
-      t.insert(t.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-      v /= 10;
-    } while (v != 0);
-    return t;
-  };
   const Wide product = static_cast<Wide>(ua) * ub;
   lines.push_back("kgV = a" + dot + "b / ggT = " + text(ua) + dot + text(ub) + " / " + text(x) +
                   " = " + wide_text(product) + " / " + text(x) + " = " + wide_text(product / x));

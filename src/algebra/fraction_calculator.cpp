@@ -39,15 +39,14 @@ void tr_bruch() {
             s.x = mat1::bruchari_s(image, s.x, one, '*');  // reduced
             return k;
           },
+      .functions = {},
       .act =
           [&](int k) {
             if (k == '*' || k == '+' || k == '-' || k == '/' || k == '^')
               detail::drop(s, mat1::bruchari_s(image, s.y, s.x, k));
           },
-      .show_error =
-          [&](const std::string& text) {
-            iolib::disp(15, 39, iolib::format_text(std::string(image.size(), '#'), text), "i");
-          },
+      .error_column = 39,
+      .error_image = std::string(image.size(), '#'),
   };
   detail::run(c);
 }

@@ -63,6 +63,17 @@ void tr_huge() {
             s.x = in_s(text);
             return k;
           },
+      .functions = {{'v', neg_s},
+                    {'w', sqr_s},
+                    {'!', mat1::fak_s},
+                    {'F', mat1::fak_s},
+                    {'f', mat1::fak_s},
+                    {'s', sin_s},
+                    {'c', cos_s},
+                    {'t', tan_s},
+                    {'a', atn_s},
+                    {'e', exp_s},
+                    {'l', log_s}},
       .act =
           [&](int k) {
             const std::string& x = s.x;
@@ -77,25 +88,12 @@ void tr_huge() {
                 break;
               case '/': detail::drop(s, posint(x) ? quot2_s(y, small(x)) : quot_s(y, x)); break;
               case '^': detail::drop(s, posint(x) ? pwr2_s(y, small(x)) : pwr_s(y, x)); break;
-              case 'v': s.x = neg_s(x); break;
-              case 'w': s.x = sqr_s(x); break;
-              case '!':
-              case 'F':
-              case 'f': s.x = mat1::fak_s(x); break;
               case 'p': push(pi_s()); break;
-              case 's': s.x = sin_s(x); break;
-              case 'c': s.x = cos_s(x); break;
-              case 't': s.x = tan_s(x); break;
-              case 'a': s.x = atn_s(x); break;
-              case 'e': s.x = exp_s(x); break;
-              case 'l': s.x = log_s(x); break;
               default: break;
             }
           },
-      .show_error =
-          [&](const std::string& text) {
-            iolib::disp(15, 8, iolib::format_text(kImage, text), "i");
-          },
+      .error_column = 8,
+      .error_image = kImage,
   };
   detail::run(c);
 }

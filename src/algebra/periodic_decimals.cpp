@@ -32,17 +32,9 @@ std::string trimmed(const std::string& t) { return std::string(runtime::trim_bla
 
 double power_of_ten(std::size_t k) { return std::pow(10.0, static_cast<double>(k)); }
 
-// Whole numbers of up to 38 digits: the shifted decimals have up to 30.
-__extension__ using Wide = unsigned __int128;
-
-std::string text_of(Wide v) {
-  std::string t;
-  do {
-    t.insert(t.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-    v /= 10;
-  } while (v != 0);
-  return t;
-}
+// The shifted decimals have up to 30 digits.
+using detail::Wide;
+using detail::wide_text;
 
 Wide gcd_of(Wide a, Wide b) {
   while (b != 0) {
@@ -97,22 +89,22 @@ std::vector<std::string> decimal_steps(double x, double period) {
     // The decimal, then shifted until the period begins at the point, then by one period
     // further: both have the same digits after the point, so their difference is whole.
     with_bar(lines, named(0), d + p, length);
-    if (k > 0) with_bar(lines, named(k), text_of(shifted) + "." + p, length);
+    if (k > 0) with_bar(lines, named(k), wide_text(shifted) + "." + p, length);
     const Wide longer = shifted * ten_l + period_value;
-    with_bar(lines, named(k + length), text_of(longer) + "." + p, length);
+    with_bar(lines, named(k + length), wide_text(longer) + "." + p, length);
     lines.emplace_back();
     const Wide numerator = longer - shifted, denominator = ten_k * ten_l - ten_k;
-    lines.push_back(named(k + length) + " - " + named(k) + " = " + text_of(longer) + " - " +
-                    text_of(shifted));
-    lines.push_back(text_of(denominator) + name + " = " + text_of(numerator));
-    lines.push_back(name + " = " + text_of(numerator) + " / " + text_of(denominator));
+    lines.push_back(named(k + length) + " - " + named(k) + " = " + wide_text(longer) + " - " +
+                    wide_text(shifted));
+    lines.push_back(wide_text(denominator) + name + " = " + wide_text(numerator));
+    lines.push_back(name + " = " + wide_text(numerator) + " / " + wide_text(denominator));
     const Wide g = gcd_of(numerator, denominator);
     if (g > 1) {
       lines.emplace_back();
-      lines.push_back("Gekürzt mit ggT("_cp437 + text_of(numerator) + ", " + text_of(denominator) +
-                      ") = " + text_of(g) + ":");
+      lines.push_back("Gekürzt mit ggT("_cp437 + wide_text(numerator) + ", " +
+                      wide_text(denominator) + ") = " + wide_text(g) + ":");
     }
-    lines.push_back("x = " + sign + text_of(numerator / g) + " / " + text_of(denominator / g));
+    lines.push_back("x = " + sign + wide_text(numerator / g) + " / " + wide_text(denominator / g));
     return lines;
   }
   // The result as the page computes it.

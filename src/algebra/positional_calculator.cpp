@@ -61,6 +61,7 @@ void tr_sys() {
             iolib::disp(kBaseRow, kBaseColumn, iolib::format_number("### ", st.base), "n");
           },
       .edit = [&] { return input::getpad(15, 30, kDigitImage, s.x, static_cast<int>(st.base)); },
+      .functions = {},
       .act =
           [&](int k) {
             const double x = value(s.x), y = value(s.y);
@@ -81,10 +82,8 @@ void tr_sys() {
               default: break;
             }
           },
-      .show_error =
-          [&](const std::string& text) {
-            iolib::disp(15, 30, iolib::format_text(kDigitImage, text), "i");
-          },
+      .error_column = 30,
+      .error_image = kDigitImage,
   };
   detail::run(c);
 }

@@ -10,6 +10,11 @@
 
 namespace algebra::detail {
 
+// Whole numbers of up to 38 digits: the products and the shifted decimals of the steps.
+__extension__ using Wide = unsigned __int128;
+// The decimal digits of v.
+std::string wide_text(Wide v);
+
 // The primes of the interval a .. b, count of them, `primes` the first of them (all when
 // as many as count): the count, then the primes in right-aligned columns.
 std::vector<std::string> prime_steps(double a, double b, const std::vector<double>& primes,
