@@ -80,12 +80,14 @@ void sample_curve(int order, std::string_view term, double p, const SampleVisito
 
 void plotabl(int order, std::string_view term, double p, double style) {
   // 8. Each sample joined to the one before when both are defined and not a jump apart.
+  // The line pattern runs on from one segment to the next and starts afresh after a gap.
   bool have_previous = false;
-  double px = 0, pv = 0;
+  double px = 0, pv = 0, phase = 0;
   const double scale = state().scale;
   sample_curve(order, term, p, [&](double x, bool defined, double v) {
-    if (defined && have_previous && std::fabs(v - pv) < kJump)
-      graflib::plotline(px, pv, x, v, style, scale);
+    const bool joined = defined && have_previous && std::fabs(v - pv) < kJump;
+    if (joined) graflib::plotline(px, pv, x, v, style, scale, phase);
+    if (!joined) phase = 0;
     have_previous = defined;
     px = x, pv = v;
   });

@@ -41,6 +41,16 @@ void plotabl(int order, std::string_view term, double p, double style);
 using SampleVisitor = std::function<void(double x, bool defined, double value)>;
 void sample_curve(int order, std::string_view term, double p, const SampleVisitor& visit);
 
+// Composite terms of "Funktionsplotter I": the term of function n (1-5) to draw. A
+// term without the letter f is itself. Otherwise, with i the first and j the last digit
+// 1-5 in it and o its first character of "+-*/^(": for o = "(" the stored term i with
+// each variable x replaced by "(" term j ")" (fi(fj)), else "(" term i ")" o "(" term j
+// ")" (fi + fj and so on). A malformed result is left to the compiler to refuse.
+std::string composite_term(int n);
+// The term with each variable x (either case) replaced; an x that is part of a word
+// such as the function name exp stays.
+std::string replace_variable(std::string_view term, std::string_view by);
+
 // Hands a waiting key to iolib::getkey (ESC raises 666 there); nothing when none waits.
 void poll_keyboard();
 

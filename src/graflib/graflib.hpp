@@ -44,6 +44,14 @@ void cutline(double& x1, double& y1, double& x2, double& y2);
 // to getkey (ESC raises 666).
 void plotline(double x1, double y1, double x2, double y2, double style, double scale);
 
+// The same for one segment of a polyline, with the pattern of styles 2-4 running on
+// across its joins: phase is the position in the pattern (pixels along the line) at the
+// first end and becomes the position at the second, so that a curve drawn as many short
+// segments shows its dashes and dots as a single long segment would. Start a line with
+// phase 0. Styles 0 and 1 draw as above and leave phase alone.
+void plotline(double x1, double y1, double x2, double y2, double style, double scale,
+              double& phase);
+
 // A marker centred on (x, y) in a 7 x 7-pixel box: 0 nothing, 1 a dot, 2 circle,
 // 3 disc, 4 box, 5 filled box, 6 triangle, 7 filled triangle, 8 diamond, 9 filled
 // diamond. Any other style raises kUnknownPointStyle.

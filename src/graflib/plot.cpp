@@ -161,6 +161,67 @@ void plotline(double x1, double y1, double x2, double y2, double style, double s
   }
 }
 
+void plotline(double x1, double y1, double x2, double y2, double style, double scale,
+              double& phase) {
+  const int code = style_code(style, 4);
+  if (code < 2) {
+    plotline(x1, y1, x2, y2, style, scale);
+    return;
+  }
+  if (scale == 1 || scale == 3) y1 = to_log(y1), y2 = to_log(y2);
+  if (scale == 2 || scale == 3) x1 = to_log(x1), x2 = to_log(x2);
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  const PixelSize p = askpixel();
+  const double dx = p.px > 0 ? (x2 - x1) / p.px : 0;
+  const double dy = p.py > 0 ? (y2 - y1) / p.py : 0;
+  const double length = std::sqrt(dx * dx + dy * dy);  // in pixels
+  const double period = code == 2 ? 10 : code == 3 ? 4 : 12;
+  const double reach = code == 4 ? 8 : 4;
+  double s0 = 0, s1 = 0;
+  if (length > 0 && visible_part(x1, y1, x2, y2, p, s0, s1)) {
+    platform::Video& v = video();
+    const bool clip = state().cutflag == 1;
+    auto at = [&](double t, double& x, double& y) {
+      x = x1 + (x2 - x1) * t / length;
+      y = y1 + (y2 - y1) * t / length;
+    };
+    // The part of a dash on this segment; the rest lies on the one before or after.
+    auto dash = [&](double a, double b) {
+      a = std::max(a, 0.0), b = std::min(b, length);
+      if (a > b) return;
+      double xa = 0, ya = 0, xb = 0, yb = 0;
+      at(a, xa, ya), at(b, xb, yb);
+      if (clip && !clip_vertically(xa, ya, xb, yb)) return;
+      v.line(xa, ya, xb, yb);
+    };
+    // A dot on the joint belongs to the segment that begins there.
+    auto dot = [&](double a) {
+      if (a < 0 || a >= length) return;
+      double x = 0, y = 0;
+      at(a, x, y);
+      const platform::Coords c = v.coords();
+      if (clip && (y < std::min(c.bottom, c.top) || y > std::max(c.bottom, c.top))) return;
+      v.lift_pen();
+      v.draw_and_lift(x, y);
+    };
+    // Pattern pieces start at t = m * period - phase pixels from the first end.
+    for (double m = std::ceil((s0 * length - reach + phase) / period);
+         m * period - phase <= s1 * length; ++m) {
+      const double t = m * period - phase;
+      poll_keyboard();
+      switch (code) {
+        case 2: dash(t, t + 4); break;
+        case 3: dot(t); break;
+        default:
+          dash(t, t + 4);
+          dot(t + 8);
+          break;
+      }
+    }
+  }
+  phase = std::fmod(phase + length, period);
+}
+
 void plotpoint(double x, double y, double style) {
   const int code = style_code(style, 9);
   if (code < 0)

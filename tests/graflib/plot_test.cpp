@@ -128,6 +128,31 @@ TEST_F(Plot, LineStylesFollowTheirPatternsFromTheFirstEnd) {
   }
 }
 
+TEST_F(Plot, APolylineWithAPhaseKeepsItsPatternAcrossTheJoins) {
+  // 48 pixels drawn in pieces of 1, 3 and 7 pixels show what one segment shows (away from
+  // its last point, where a single segment ends its dash early).
+  for (double style : {2.0, 3.0, 4.0}) {
+    SetUp();
+    graflib::plotline(10, 100, 58, 100, style, 0);
+    const std::string whole = row(10, 50, 100);
+    for (int piece : {1, 3, 7}) {
+      SetUp();
+      double phase = 0;
+      for (int x = 10; x < 58; x += piece)
+        graflib::plotline(x, 100, std::min(x + piece, 58), 100, style, 0, phase);
+      EXPECT_EQ(row(10, 50, 100), whole) << "style " << style << ", pieces of " << piece;
+      EXPECT_DOUBLE_EQ(phase, std::fmod(48.0, style == 2 ? 10 : style == 3 ? 4 : 12));
+    }
+  }
+  // A phase carried in starts the pattern that far along; styles 0 and 1 keep it.
+  double phase = 7;
+  graflib::plotline(10, 50, 30, 50, 2, 0, phase);
+  EXPECT_EQ(row(10, 30, 50), "...#####.....#####...");
+  EXPECT_DOUBLE_EQ(phase, 7);
+  graflib::plotline(10, 40, 30, 40, 1, 0, phase);
+  EXPECT_EQ(phase, 7);
+}
+
 TEST_F(Plot, StyledSegmentsReachingFarOutsideKeepTheirPattern) {
   // A dotted line from far left: the dots stay on multiples of 4 from the first end.
   graflib::setcutflag(0);
