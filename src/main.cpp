@@ -54,7 +54,8 @@ constexpr std::string_view kUsage =
     "        rechnika --help | --version\n"
     "\n"
     "--adapter   die Grafikkarte des PCs (Groß- und Kleinschreibung egal; sonst ega)\n"
-    "--printer   was gedruckt wird, hängt an DATEI an oder geht an BEFEHL\n"
+    "--printer   was gedruckt wird, hängt an DATEI (auch /dev/usb/lp0) an oder geht an\n"
+    "            BEFEHL; ohne: jede Hardcopy in eine neue Datei RECHNIKA-001.PRN, ...\n"
     "--headless  ohne Bildschirm: Tasten aus einem Skript, am Ende die Abzüge:\n"
     "--screen    die Zeichen des Bildschirms (25 Zeilen UTF-8), - für die Standardausgabe\n"
     "--attrs     seine Attribute (25 Zeilen zu 160 Hexziffern)\n"
@@ -379,7 +380,11 @@ int main(int argc, char** argv) {
 
   platform::Machine& pc = platform::reset_pc(options.adapter);
   pc.driver = driver.get();
-  pc.printer.attach(options.printer.value_or(""));
+  // Without --printer each hardcopy becomes a new numbered file in the working directory.
+  if (options.printer)
+    pc.printer.attach(*options.printer);
+  else
+    pc.printer.attach_numbered("");
   int status = 0;
   try {
     shell::main_program();

@@ -109,6 +109,27 @@ void testflag(int& flag, std::string& text1, std::string& text2);
 // flag, F4 clears it, PgUp goes back, any other key on; pages wrap around.
 void weiter(int& page, int key, int page_count);
 
+// --- hardcopy -------------------------------------------------------------------------
+// Prints the screen: needles 0 for a 9-needle printer, 1 for a 24-needle one. Waits for
+// a ready printer first, sounding the alarm between the status tests; ESC (or Ctrl-C)
+// ends the wait and nothing is printed. The text modes go through print screen, the
+// graphics modes through the adapter's raster routine. Raises 9002 when the printer's
+// sink fails; otherwise the front end is told where the hardcopy went.
+void hardcopy(int needles);
+// Prints a graphics screen in bands of eight pixel rows through the printer commands of
+// the control file RECHNIKA.PRN (three groups, each a count and that many byte values,
+// one number a line: the initialisation, the band prefix, a third one not used); a byte
+// 26 is sent as 30. Raises the file's errors: 9003 missing, 9001 refused, 8011 short,
+// 9002 a line that is no number 0-255, or a failing sink. In a text mode: hardcopy(0).
+void pixcopy();
+// The raster routines: the frame buffer of their adapter in the printer's bit-image mode.
+void hc24ega();
+void hc9ega();
+void hc24herc();
+void hc9herc();
+void hc24cga();
+void hc9cga();
+
 // --- help, editor and errors --------------------------------------------------------------
 // The legend of the global keys in a box until a key is pressed (F1); the screen comes
 // back as it was.

@@ -18,9 +18,9 @@ bool serve_global_key(int k) {
   switch (k) {
     case key::f1: help(); return true;
     case key::f5: editor(); return true;
-    case key::f8:
-    case key::f9:
-    case key::f10: return true;
+    case key::f8: pixcopy(); return true;
+    case key::f9: hardcopy(0); return true;
+    case key::f10: hardcopy(1); return true;
     default: return false;
   }
 }

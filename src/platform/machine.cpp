@@ -1,5 +1,7 @@
 #include "platform/machine.hpp"
 
+#include "platform/speaker.hpp"
+
 namespace platform {
 namespace {
 
@@ -23,8 +25,20 @@ bool Machine::key_waiting() {
   return keyboard.waiting();
 }
 
-void Machine::play(std::string_view tune) {
+int Machine::play(std::string_view tune) {
   if (driver != nullptr) driver->play(*this, tune);
+  return tune_duration_ms(tune);
+}
+
+void Machine::wait_for_key_or_time(int ms) {
+  if (keyboard.waiting()) return;
+  if (driver == nullptr) throw InputEnded{};
+  driver->wait_for_key_or_time(*this, ms);
+}
+
+void Machine::notice(std::string_view text) {
+  last_notice_ = std::string(text);
+  if (driver != nullptr) driver->notice(*this, text);
 }
 
 Machine& pc() { return *current(); }

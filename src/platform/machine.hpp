@@ -5,6 +5,7 @@
 // the chance to show the PC's state and to collect input.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/adapter.hpp"
@@ -33,8 +34,24 @@ class Driver {
   // A computation polls the keyboard: a chance to show progress (at most about 30 times
   // a second) and to collect keys typed meanwhile.
   virtual void poll(Machine& pc) = 0;
-  // The speaker plays a tune in the common music notation; returns when it has played.
+  // The speaker starts a tune in the common music notation (platform/speaker.hpp) and
+  // returns at once, also where it cannot sound; the machine then waits for the tune's
+  // length through wait_for_key_or_time.
   virtual void play(Machine& pc, std::string_view tune) = 0;
+  // The program waits for a key for at most `ms` milliseconds (the printer's alarm
+  // between two status tests): show the machine's state and return when a key is in the
+  // keyboard or the time has passed, without spinning. The default lets no time pass and
+  // waits for a key, as a key script does.
+  virtual void wait_for_key_or_time(Machine& pc, int ms) {
+    (void)ms;
+    wait_for_key(pc);
+  }
+  // A short notice for the user beside the PC's screen, never on it (where a hardcopy
+  // went), shown for a few seconds.
+  virtual void notice(Machine& pc, std::string_view text) {
+    (void)pc;
+    (void)text;
+  }
 };
 
 class Machine {
@@ -51,8 +68,18 @@ class Machine {
   int read_key();
   // Whether a key is waiting, without blocking; lets the driver poll first.
   bool key_waiting();
-  // Plays the tune through the driver (silently without one).
-  void play(std::string_view tune);
+  // Plays the tune through the driver (silently without one) and returns how long it
+  // plays, in milliseconds.
+  int play(std::string_view tune);
+  // Waits until a key is waiting or `ms` milliseconds have passed; without a driver, as
+  // read_key does, a missing key ends the input.
+  void wait_for_key_or_time(int ms);
+  // Passes a notice to the driver; the last one is kept.
+  void notice(std::string_view text);
+  const std::string& last_notice() const { return last_notice_; }
+
+ private:
+  std::string last_notice_;
 };
 
 // The machine the program runs on. reset_pc() replaces it by a new one in its power-on

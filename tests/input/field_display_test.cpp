@@ -191,6 +191,7 @@ TEST_F(FieldDisplay, TheGlobalKeysActWhileTheMessageStands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     text_page(c.script);
+    platform::pc().printer.attach(::testing::TempDir() + "field_display_keys.prn");
     const Snapshot before = snapshot(video());
     input::meldung(10, 20, "Falsche Eingabe");
     EXPECT_TRUE(driver().used_up());

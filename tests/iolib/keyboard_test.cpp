@@ -26,6 +26,7 @@ class Keys : public ::testing::Test {
 
 TEST_F(Keys, GetkeyServesGlobalKeysAndReturnsTheRest) {
   run("<F1><F5><F8><F9><F10>a<F2><F3><F4><Up><C-X>");
+  platform::pc().printer.attach(::testing::TempDir() + "getkey_global_keys.prn");
   for (int expect : {int{'a'}, key::f2, key::f3, key::f4, key::up, key::ctrl_x})
     EXPECT_EQ(iolib::getkey(), expect);
   EXPECT_THROW(iolib::getkey(), platform::InputEnded);

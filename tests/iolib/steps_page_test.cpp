@@ -118,6 +118,7 @@ TEST_F(StepsPage, AnyOtherKeyAndEscEndThePage) {
 
 TEST_F(StepsPage, TheHardcopyKeysLeaveThePageAsItStands) {
   // F8, F9 and F10 act as everywhere and end nothing: the page stands as before them.
+  platform::pc().printer.attach(::testing::TempDir() + "steps_page_keys.prn");
   const auto shots = page(numbered(40), "<PgDn><F8><F9><F10>q");
   ASSERT_EQ(shots.size(), 5u);
   for (std::size_t k = 2; k < shots.size(); ++k)

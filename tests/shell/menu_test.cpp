@@ -101,8 +101,13 @@ TEST(Menu, FoldersWrapAroundAndOpenOnTheirFirstItem) {
   };
   // clang-format off
   const Case cases[] = {
-      {"<Left>", 69}, {"<Left><Right>", 2}, {"<Right>", 9}, {"<Down><Down><Right>", 9},
-      {"66", 19},     {"4", 69},            {"<Right><Right><Right>", 31},
+      {"<Left>", 69},
+      {"<Left><Right>", 2},
+      {"<Right>", 9},
+      {"<Down><Down><Right>", 9},
+      {"66", 19},
+      {"4", 69},
+      {"<Right><Right><Right>", 31},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -132,7 +137,8 @@ TEST(Menu, EscAndUnknownKeysAreIgnored) {
 }
 
 TEST(Menu, GlobalFunctionKeysCountAsNoKey) {
-  const Screen s = run_program("<Right><F1><F5><F8><F9><F10><Down>");
+  const Screen s = run_program("<Right><F1><F5><F8><F9><F10><Down>", platform::Adapter::ega,
+                               ::testing::TempDir() + "menu_global_keys.prn");
   EXPECT_EQ(highlighted_item(s, 9), 2);
 }
 

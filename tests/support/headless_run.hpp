@@ -68,14 +68,16 @@ inline Screen screen_of(const platform::Video& video) {
 }
 
 // Runs the program from its start with the script; returns the screen when the script is
-// used up (or the program ended).
+// used up (or the program ended). A printer spec attaches the printer (as --printer).
 inline Screen run_program(std::string_view script,
-                          platform::Adapter adapter = platform::Adapter::ega) {
+                          platform::Adapter adapter = platform::Adapter::ega,
+                          const std::string& printer = {}) {
   auto parsed = frontend::headless::parse_key_script(script);
   EXPECT_EQ(parsed.error, "");
   frontend::headless::HeadlessDriver driver(std::move(parsed.groups));
   platform::Machine& pc = platform::reset_pc(adapter);
   pc.driver = &driver;
+  if (!printer.empty()) pc.printer.attach(printer);
   bool ended = true;
   try {
     shell::main_program();
