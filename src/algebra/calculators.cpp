@@ -56,22 +56,16 @@ void scrollen(std::string& x, std::string& y, std::string& z, std::string& t, in
       break;
     case 'X':
     case 'x': std::swap(x, y); break;
-    case key::up: {
-      std::string old_t = std::move(t);
-      t = std::move(z);
-      z = std::move(y);
-      y = std::move(x);
-      x = std::move(old_t);
+    case key::up:  // a turn upwards: t comes round into x
+      std::swap(x, t);
+      std::swap(y, t);
+      std::swap(z, t);
       break;
-    }
-    case key::down: {
-      std::string old_x = std::move(x);
-      x = std::move(y);
-      y = std::move(z);
-      z = std::move(t);
-      t = std::move(old_x);
+    case key::down:  // a turn downwards: x goes round into t
+      std::swap(x, y);
+      std::swap(y, z);
+      std::swap(z, t);
       break;
-    }
     default: runtime::raise(kNoStackKey, "");
   }
 }

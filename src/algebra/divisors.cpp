@@ -18,7 +18,6 @@
 #include "mat1/mat1.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/print.hpp"
 
 namespace algebra {
@@ -111,10 +110,9 @@ void teilermenge(double n) {
 void ggt_und_kgv() {
   // 1. The page and its mask.
   iolib::text("ggT und kgV", 1);
-  input::Mask mask(2, 1);
-  runtime::DataReader data(kPairMask);
-  input::read_arrays(
-      data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
+  input::Mask mask = input::arrays_mask(
+      2, 1, kPairMask,
+      {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   runtime::NumArray& kept = detail::state().gcd_pair;
   for (;;) {
     // 2. What the page computes.

@@ -15,7 +15,6 @@
 #include "mat1/mat1.hpp"
 #include "platform/cp437.hpp"
 #include "runtime/arith.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/print.hpp"
 
 namespace algebra {
@@ -123,10 +122,9 @@ std::vector<std::string> decimal_steps(double x, double period) {
 void dezimalbrueche() {
   // 1. The page and its mask.
   iolib::text("Dezimalbrüche"_cp437, 1);
-  input::Mask mask(2, 1);
-  runtime::DataReader data(kDecimalMask);
-  input::read_arrays(
-      data, mask, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
+  input::Mask mask = input::arrays_mask(
+      2, 1, kDecimalMask,
+      {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   const std::string& image = detail::state().fraction_image;
   for (;;) {
     // 2. What the page computes, and the mask.

@@ -17,7 +17,6 @@
 #include "mat1/mat1.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/print.hpp"
 
 namespace algebra {
@@ -109,10 +108,9 @@ std::string factorisation_text(double n, const std::vector<PrimePower>& factors)
 void primzahlen() {
   // 1. The page and the mask.
   iolib::text("Primzahlen", 1);
-  input::Mask mask(1, 2);
-  runtime::DataReader data(kIntervalMask);
-  input::read_arrays(
-      data, mask, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
+  input::Mask mask = input::arrays_mask(
+      1, 2, kIntervalMask,
+      {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
   for (;;) {
     // 2. The interval.
     clear_text_area();

@@ -119,6 +119,20 @@ void read_records(runtime::DataReader& data, Mask& mask, const std::vector<Item>
       for (const Item item : order) read_item(data, mask, item, i, j);
 }
 
+Mask arrays_mask(int rows, int columns, std::string_view line, const std::vector<Item>& order) {
+  Mask mask(rows, columns);
+  runtime::DataReader data(line);
+  read_arrays(data, mask, order);
+  return mask;
+}
+
+Mask records_mask(int rows, int columns, std::string_view line, const std::vector<Item>& order) {
+  Mask mask(rows, columns);
+  runtime::DataReader data(line);
+  read_records(data, mask, order);
+  return mask;
+}
+
 int matrix(const runtime::NumArray& row, const runtime::NumArray& column,
            const runtime::StrArray& prompt, runtime::NumArray& value, runtime::StrArray& text,
            const runtime::StrArray& type) {

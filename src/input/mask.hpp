@@ -10,6 +10,7 @@
 //
 // Texts are code page 437 byte strings.
 
+#include <string_view>
 #include <vector>
 
 #include "runtime/array.hpp"
@@ -48,6 +49,9 @@ void read_arrays(runtime::DataReader& data, Mask& mask, const std::vector<Item>&
 // Pre: the mask has its shape. One record per field, fields in row-major order:
 // read_records(data, mask, {Item::row, Item::column, Item::text, Item::type, Item::prompt}).
 void read_records(runtime::DataReader& data, Mask& mask, const std::vector<Item>& order);
+// A mask of rows x columns read from one data line by read_arrays or read_records.
+Mask arrays_mask(int rows, int columns, std::string_view line, const std::vector<Item>& order);
+Mask records_mask(int rows, int columns, std::string_view line, const std::vector<Item>& order);
 
 // Runs the mask from field (1, 1) and returns the key that left it, PgUp or PgDn. While
 // it runs the fields are shown in class "m", the edited one in "i"; when it is left, all

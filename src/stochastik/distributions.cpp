@@ -13,7 +13,6 @@
 #include "iolib/number_format.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
 #include "runtime/print.hpp"
 #include "stochastik/computations.hpp"
@@ -33,11 +32,9 @@ constexpr std::string_view kHyperMask =
 constexpr std::string_view kRangeMask = R"(6,40,"k-min=>#####","n",6,55,"bis  k-max=>#####","n",)";
 
 input::Mask mask_of(std::string_view line, int fields) {
-  input::Mask m(1, fields);
-  runtime::DataReader data(platform::cp437::from_utf8(line));
-  input::read_records(
-      data, m, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
-  return m;
+  return input::records_mask(
+      1, fields, platform::cp437::from_utf8(line),
+      {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
 }
 
 // Runs the mask on the values kept in the module state (one row, as many as fields).

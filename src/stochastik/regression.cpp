@@ -15,7 +15,6 @@
 #include "platform/cp437.hpp"
 #include "platform/keys.hpp"
 #include "platform/machine.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/print.hpp"
@@ -71,10 +70,9 @@ void regres2(int& key) {
                            " 11 :  Exponentielle Regression           y = a*b^x", "",
                            " 12 :  Logarithmische Regression          y = a + b*ln(x)"})
     runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
-  input::Mask mask(1, 3);
-  runtime::DataReader data(kTypeMask);
-  input::read_records(
-      data, mask, {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
+  input::Mask mask = input::records_mask(
+      1, 3, kTypeMask,
+      {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
   runtime::NumArray& setting = detail::state().regression;
   do {
     for (int j = 1; j <= 3; ++j) mask.value(1, j) = setting(1, j);
