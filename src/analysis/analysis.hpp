@@ -17,4 +17,15 @@ void fplot();
 // "Funktionsplotter II": six functions, each in its own small coordinate system.
 void xplot();
 
+// "Kurvenscharen": a family of curves f(x, k) for a run of values of k.
+void schar();
+// "Kurvendiskussion": zeros, extrema and inflection points of a term on an interval,
+// then its graph with a table of values.
+void kudis();
+// "Integralrechnung": the integral of f1 - f2 over [a; b], oriented and absolute, with
+// the area between the curves hatched.
+void integ();
+// "Parameterkurven": the plane curve (x(k), y(k)) over an interval of k.
+void para();
+
 }  // namespace analysis

@@ -32,4 +32,10 @@ AreaSums integrate(std::string_view f1, std::string_view g, double a, double b,
 std::string oriented_line(const AreaSums& sums);
 std::string absolute_line(const AreaSums& sums);
 
+// Page 3 of the paragraph without its wait for a key: the terms, the interval and the
+// coordinate system of range record A (or the whole screen, with the full-screen flag),
+// both graphs, the sums of the stored terms and interval unless they are valid, the
+// hatched area and the two result lines.
+void integration_page();
+
 }  // namespace analysis::detail

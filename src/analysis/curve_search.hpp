@@ -78,4 +78,10 @@ class SearchObserver {
 // h before the interval can be found. Pre: from < to and the term is compiled.
 SearchResult discuss(double from, double to, SearchObserver& observer);
 
+// The search as page 2 of the paragraph shows it, on the boxes drawn there: the point
+// reached at row 21, column 35, each entry in its list from row 7 as found, "usw." below
+// a full list, and "keine ..." in row 7 of a list that stayed empty. Pre: from < to and
+// the term is compiled.
+void search_page(double from, double to);
+
 }  // namespace analysis::detail

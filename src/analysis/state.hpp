@@ -5,9 +5,12 @@
 #include <array>
 #include <string>
 
+#include "analysis/area_sums.hpp"
 #include "runtime/array.hpp"
 
 namespace analysis::detail {
+
+inline constexpr double kPi = 3.14159265358979323846;
 
 // A drawing range: x from, x to, y from, y to, scale code (0 linear, 1 y logarithmic,
 // 2 x logarithmic, 3 both), resolution (0 coarse .. 3 one sample per pixel).
@@ -38,6 +41,24 @@ struct State {
   // and the x range (values of columns 2, 3), row 2k the resolution and the y range.
   runtime::NumArray xplot_values{runtime::Bounds{1, 12}, runtime::Bounds{1, 3}};
   runtime::StrArray xplot_texts{runtime::Bounds{1, 12}, runtime::Bounds{1, 3}};
+
+  // "Kurvendiskussion": the term, the interval examined, and the saved text block of the
+  // last result page (empty: none), which serves again while term and interval allow.
+  std::string kudis_term;
+  double kudis_from = -10, kudis_to = 10;
+  std::string kudis_result;
+  // "Integralrechnung": the two terms (f2 may be empty), the interval, and the sums and
+  // outline while they belong to them.
+  std::string integ_f1, integ_f2;
+  double integ_a = 0, integ_b = 0;
+  bool integ_valid = false;
+  AreaSums integ_sums;
+  // "Kurvenscharen": the term in x and k, its variable count (1: no k), the run of k.
+  std::string schar_term;
+  double schar_variables = 0, schar_from = 0, schar_to = 0, schar_step = 0;
+  // "Parameterkurven": x(k), y(k) and the parameter interval.
+  std::string para_x, para_y;
+  double para_from = -kPi, para_to = kPi;
 
   State() {
     for (int r = 1; r <= 12; ++r) xplot_values(r, 2) = -10, xplot_values(r, 3) = 10;

@@ -63,7 +63,8 @@ constexpr std::array<FolderParagraphs, 7> kParagraphs = {{
     {{geo1::dreiecke1, geo1::dreiecke2, geo1::dreiecke3, geo1::vielecke, geo1::abbildungen,
       geo1::koordinatensysteme, geo2::ebene, geo2::kugel, geo2::schnittpunkt, geo2::schnittgerade,
       geo2::schnittebene, geo2::schnittkreis}},  // GEOMETRIE
-    {{analysis::polynome, analysis::fplot, analysis::xplot}},  // ANALYSIS: polynome, fplot, xplot, schar, kudis, integ, para
+    {{analysis::polynome, analysis::fplot, analysis::xplot, analysis::schar, analysis::kudis,
+      analysis::integ, analysis::para}},  // ANALYSIS
     {{stochastik::stat, stochastik::regres, stochastik::kombi, stochastik::bino,
       stochastik::hyper}},  // STOCHASTIK (item 6 is disabled)
     {{algebra::lin_sys, lineare_algebra::linkomb, lineare_algebra::sprod, lineare_algebra::vprod,

@@ -1,0 +1,199 @@
+// The paragraph "Kurvendiskussion": zeros, extrema and inflection points of a term on an
+// interval, then its graph with a table of values.
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis.hpp"
+#include "analysis/curve_search.hpp"
+#include "analysis/plotting.hpp"
+#include "analysis/state.hpp"
+#include "grid/grid.hpp"
+#include "input/mask.hpp"
+#include "input/value_entry.hpp"
+#include "iolib/format_image.hpp"
+#include "iolib/iolib.hpp"
+#include "iolib/number_format.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "runtime/data_lines.hpp"
+#include "runtime/print.hpp"
+#include "trees/trees.hpp"
+
+namespace analysis {
+namespace {
+
+using namespace platform::cp437::literals;
+
+constexpr std::string_view kTitle = "Kurvendiskussion";
+
+// One record per field: row, column, type, prompt.
+constexpr std::string_view kKudisMask =
+    R"d(9,6,"f","f(x)",11,6,"r","Untersuchung im Bereich von  >########",12,30,"r","bis  >########",)d";
+
+// Page 1: the term and the interval.
+void kudis1(int& key) {
+  detail::State& st = detail::state();
+  iolib::text(kTitle, 1);
+  runtime::Print() << "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf"
+                   << runtime::endl
+                   << "Nullstellen, Extrema und Wendepunkte untersucht.";
+  input::funktionen();
+  static const input::Mask layout = [] {
+    input::Mask m(3, 1);
+    runtime::DataReader data(kKudisMask);
+    input::read_records(
+        data, m, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
+    m.prompt(1, 1) += detail::kTermField;
+    return m;
+  }();
+  input::Mask mask = layout;
+  mask.text(1, 1) = st.kudis_term;
+  mask.value(2, 1) = st.kudis_from;
+  mask.value(3, 1) = st.kudis_to;
+  do {
+    key = input::matrix(mask);
+  } while (!(mask.value(2, 1) < mask.value(3, 1)) || mask.text(1, 1).empty());
+  // The saved page still answers for the same term on an interval inside the old one.
+  const double from = mask.value(2, 1), to = mask.value(3, 1);
+  if (mask.text(1, 1) != st.kudis_term || from < st.kudis_from || to > st.kudis_to)
+    st.kudis_result.clear();
+  st.kudis_term = mask.text(1, 1);
+  st.kudis_from = from;
+  st.kudis_to = to;
+}
+
+// Page 2: the search and its three lists, or the page saved from an earlier search.
+void kudis2(int& key) {
+  detail::State& st = detail::state();
+  // 1-2. The term, the interval and the three boxes.
+  iolib::text(kTitle, 2);
+  iolib::disp(4, 6,
+              "f(x)=" + st.kudis_term + " ;    x "_cp437 + "ε"_cp437 + " [" +
+                  iolib::xstr_s(st.kudis_from) + ";" + iolib::xstr_s(st.kudis_to) + "]",
+              "n");
+  iolib::disp(6, 6, "┌─── Nullstellen ────┐"_cp437, "n");
+  iolib::disp(6, 30, "┌───── Extrema ──────┐"_cp437, "n");
+  iolib::disp(6, 54, "┌─── Wendepunkte ────┐"_cp437, "n");
+  const std::string side = " │                    │ "_cp437;
+  for (int row = 7; row <= 18; ++row) iolib::disp(row, 5, side + side + side, "n");
+  const std::string bottom = " └────────────────────┘ "_cp437;
+  iolib::disp(19, 5, bottom + bottom + bottom, "n");
+  // 3. The term.
+  int nv = 0, ok = 0;
+  trees::formula(st.kudis_term, nv, ok);
+  // 4. A saved page answers at once.
+  if (!st.kudis_result.empty()) {
+    iolib::textshow(st.kudis_result, 6, 4);
+    key = iolib::getkey();
+    return;
+  }
+  // 5-8. The walk; ESC leaves from its keyboard poll.
+  detail::search_page(st.kudis_from, st.kudis_to);
+  // 9-10. The closing remark over the progress line; the page is kept.
+  iolib::disp(21, 6, "Prüfen Sie, ob die Punkte im Definitionsbereich der Funktion liegen."_cp437,
+              "n");
+  st.kudis_result = iolib::textkeep(6, 74, 4, 22);
+  key = iolib::getkey();
+}
+
+// The step of the table of values: the first of the list that makes at most 12 steps of
+// the drawing range.
+double table_step(double from, double to) {
+  constexpr double kSteps[] = {.01, .2, .25, .5, 1, 2, 2.5, 5, 10, 20, 25, 50, 100, 200, 250, 1000};
+  for (double step : kSteps)
+    if ((to - from) / step <= 12) return step;
+  return 1000;
+}
+
+// Page 4: the graph over the drawing range, with a table of values beside it.
+void kudis3(int& key) {
+  detail::State& st = detail::state();
+  const runtime::NumArray& ra = st.range_a;
+  if (iolib::askvoll() == 0) {
+    // 1. The term, the coordinate system and the graph.
+    iolib::graphik(kTitle);
+    runtime::Print() << "f(x)=";
+    iolib::putterm(st.kudis_term);
+    runtime::Print() << runtime::endl << runtime::endl;
+    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 2);
+    detail::plotabl(0, st.kudis_term, 1, 1);
+    iolib::highlight(1);
+    // 2. The table of values in window 1, below the term.
+    iolib::setscr(1);
+    runtime::Print() << "     x     │     f(x)"_cp437 << runtime::endl
+                     << "───────────┼──────────────"_cp437 << runtime::endl;
+    // At most 13 rows: beyond 12000 wide a range has more steps of 1000, and more rows
+    // would scroll the window over the graph.
+    const double step = table_step(ra(1), ra(2));
+    for (int i = 0; i <= 12; ++i) {
+      const double x = ra(1) + i * step;
+      if (x > ra(2) + step * 1e-9) break;
+      double y = 0;
+      if (detail::try_f(x, y))
+        runtime::Print() << iolib::using_s("-----#.##  │------.##### "_cp437, {x, y})
+                         << runtime::endl;
+      else
+        runtime::Print() << iolib::using_s("-----#.##  │   nicht def."_cp437, {x}) << runtime::endl;
+    }
+  } else {
+    // 3. The graph over the whole screen, the term in its top row.
+    iolib::graphmode();
+    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 0);
+    detail::plotabl(0, st.kudis_term, 1, 1);
+    iolib::highlight(1);
+    iolib::gotocanvas();
+    platform::pc().video.set_cursor(1, 1);
+    runtime::Print() << "f(x)=" + st.kudis_term;
+  }
+  key = iolib::getkey();
+}
+
+}  // namespace
+
+namespace detail {
+namespace {
+
+// What the page shows while the walk runs: the point reached, and each entry as found.
+class SearchPage : public SearchObserver {
+ public:
+  void progress(double x) override {
+    iolib::disp(21, 35, iolib::format_text("<#############", "x = " + iolib::circa_s(x, 6)), "n");
+  }
+  void poll() override { poll_keyboard(); }
+  // disppkt: entry n at row 6 + n; the twelfth makes "usw." below the list.
+  void listed(const PointList& list) override {
+    iolib::disp(6 + list.count, list.column, list.entries[static_cast<std::size_t>(list.count - 1)],
+                "n");
+    if (list.count == kListLength) iolib::disp(7 + kListLength, list.column, "usw.", "n");
+  }
+};
+
+}  // namespace
+
+void search_page(double from, double to) {
+  SearchPage page;
+  const SearchResult r = discuss(from, to, page);
+  constexpr const char* kNone[] = {"keine Nullstellen", "keine Extrema", "keine Wendepunkte"};
+  for (int i = 0; i < 3; ++i)
+    if (r.lists[static_cast<std::size_t>(i)].count == 0)
+      iolib::disp(7, r.lists[static_cast<std::size_t>(i)].column, kNone[i], "n");
+}
+
+}  // namespace detail
+
+void kudis() {
+  int page = 1, key = 0;
+  for (;;) {
+    switch (page) {
+      case 1: kudis1(key); break;
+      case 2: kudis2(key); break;
+      case 3: detail::range(detail::state().range_a, kTitle, key); break;
+      default: kudis3(key); break;
+    }
+    iolib::weiter(page, key, 4);
+  }
+}
+
+}  // namespace analysis

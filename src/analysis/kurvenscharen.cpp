@@ -1,0 +1,242 @@
+// The paragraphs "Kurvenscharen" (a family of curves f(x, k) for a run of k) and
+// "Parameterkurven" (the plane curve (x(k), y(k))).
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis.hpp"
+#include "analysis/plotting.hpp"
+#include "analysis/state.hpp"
+#include "graflib/graflib.hpp"
+#include "grid/grid.hpp"
+#include "input/mask.hpp"
+#include "input/value_entry.hpp"
+#include "iolib/iolib.hpp"
+#include "iolib/number_format.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "runtime/data_lines.hpp"
+#include "runtime/print.hpp"
+#include "trees/trees.hpp"
+
+namespace analysis {
+namespace {
+
+using namespace platform::cp437::literals;
+
+constexpr std::string_view kScharTitle = "Kurvenscharen";
+constexpr std::string_view kParaTitle = "Parameterkurven";
+
+// One record per field: row, column, initial text, type, prompt.
+constexpr std::string_view kScharMask =
+    R"d(6,6,"","f","f(x,k)",8,6,"","r","Bereich für den Parameter k  von >########",)d"
+    R"d(9,35,"","r","bis >########",10,26,"","r","Schrittweite >########",)d";
+constexpr std::string_view kParaMask =
+    R"d(7,6,"","f","x(k)",8,6,"","f","y(k)",10,6,"","r","Funktionsparameter k  von >########",)d"
+    R"d(11,6,"","r","                      bis >########",)d";
+
+input::Mask read_mask(std::string_view records, int rows, int terms) {
+  input::Mask m(rows, 1);
+  runtime::DataReader data(platform::cp437::from_utf8(records));
+  input::read_records(data, m,
+                      {input::Item::row, input::Item::column, input::Item::text, input::Item::type,
+                       input::Item::prompt});
+  for (int i = 1; i <= terms; ++i) m.prompt(i, 1) += detail::kTermField;
+  return m;
+}
+
+// "Auflösung", r, "=", n, "Punkte" at row 18 of window 1, in printed items.
+void print_points(double resolution, double points) {
+  iolib::setscr(1);
+  platform::pc().video.set_cursor(18, 1);
+  runtime::Print() << "Auflösung"_cp437 << resolution << "=" << std::round(points) << "Punkte";
+}
+
+// The graphics page with the coordinate system of the record: the frame and window 4
+// prepared for the legend, or the whole screen. Returns whether it is the whole screen.
+bool drawing_page(std::string_view title, const runtime::NumArray& record) {
+  if (iolib::askvoll() == 0) {
+    iolib::graphik(title);
+    return false;
+  }
+  iolib::graphmode();
+  grid::grid(record(1), record(2), record(3), record(4), record(5), 0);
+  return true;
+}
+
+void schar1(int& key) {
+  detail::State& st = detail::state();
+  iolib::text(kScharTitle, 1);
+  runtime::Print() << "Gezeichnet wird eine Kurvenschar mit Scharparameter k.";
+  input::funktionen();
+  static const input::Mask layout = read_mask(kScharMask, 4, 1);
+  input::Mask mask = layout;
+  mask.text(1, 1) = st.schar_term;
+  mask.value(1, 1) = st.schar_variables;
+  mask.value(2, 1) = st.schar_from;
+  mask.value(3, 1) = st.schar_to;
+  mask.value(4, 1) = st.schar_step;
+  key = input::matrix(mask);
+  st.schar_term = mask.text(1, 1);
+  st.schar_variables = mask.value(1, 1);
+  st.schar_from = mask.value(2, 1);
+  st.schar_to = mask.value(3, 1);
+  st.schar_step = mask.value(4, 1);
+}
+
+void schar2(int& key) {
+  detail::State& st = detail::state();
+  const runtime::NumArray& ra = st.range_a;
+  // 1. The legend and the coordinate system.
+  const bool full = drawing_page(kScharTitle, ra);
+  if (!full) {
+    iolib::setscr(4);
+    runtime::Print() << "Schaubild der Kurvenschar" << runtime::endl << runtime::endl << "f(x)=";
+    iolib::putterm(st.schar_term);
+    runtime::Print() << runtime::endl
+                     << runtime::endl
+                     << "Parameter k von " << st.schar_from << runtime::endl
+                     << "            bis " << st.schar_to << runtime::endl
+                     << "   Schrittweite " << st.schar_step << runtime::endl;
+    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 2);
+  }
+  // 2-4. The stored entries made drawable: step 0 is 1, a term without k one curve.
+  if (st.schar_step == 0) st.schar_step = 1;
+  if (st.schar_variables <= 1) st.schar_from = st.schar_to = 0;
+  const double step =
+      st.schar_from > st.schar_to ? -std::fabs(st.schar_step) : std::fabs(st.schar_step);
+  // 5. One curve per k, the last one at the far end when the steps reach it (to within
+  // the rounding of the repeated steps).
+  for (int i = 0;; ++i) {
+    const double k = st.schar_from + i * step;
+    if ((k - st.schar_to) * (step > 0 ? 1 : -1) > std::fabs(step) * 1e-9) break;
+    detail::plotabl(0, st.schar_term, k, 1);
+  }
+  // 6-7.
+  iolib::highlight(1);
+  if (!full) {
+    print_points(ra(6), st.samples);
+  } else {
+    iolib::gotocanvas();
+    platform::pc().video.set_cursor(1, 1);
+    runtime::Print() << "f(x)=" + st.schar_term;
+  }
+  key = iolib::getkey();
+}
+
+void para1(int& key) {
+  detail::State& st = detail::state();
+  iolib::text(kParaTitle, 1);
+  runtime::Print() << "Gezeichnet wird eine Kurve, die in Parameterdarstellung gegeben ist.";
+  input::funktionen();
+  static const input::Mask layout = read_mask(kParaMask, 4, 2);
+  input::Mask mask = layout;
+  mask.text(1, 1) = st.para_x;
+  mask.text(2, 1) = st.para_y;
+  mask.value(3, 1) = st.para_from;
+  mask.value(4, 1) = st.para_to;
+  do {
+    key = input::matrix(mask);
+  } while (!(mask.value(3, 1) < mask.value(4, 1)));
+  st.para_x = mask.text(1, 1);
+  st.para_y = mask.text(2, 1);
+  st.para_from = mask.value(3, 1);
+  st.para_to = mask.value(4, 1);
+}
+
+// Samples the curve (x(k), y(k)) for k = from, from + step, ... up to to and joins each
+// two neighbouring defined points on the canvas; undefined parameters are left out.
+void parakurve(std::string_view x_term, std::string_view y_term, double from, double to,
+               double step) {
+  iolib::gotocanvas();
+  // One term for both coordinates: x(k) at y = 1, y(k) at y = 0, with k as x.
+  std::string term = "y*(";
+  term.append(x_term).append(") + (1-y)*(").append(y_term).append(")");
+  std::replace_if(
+      term.begin(), term.end(), [](char c) { return c == 'k' || c == 'K'; }, 'x');
+  int nv = 0, ok = 0;
+  trees::formula(term, nv, ok);
+  if (ok != 1) return;
+  const double scale = detail::state().scale;
+  bool have_previous = false;
+  double px = 0, py = 0;
+  // Pre: step > 0. The last point at the end, to within the rounding of the steps.
+  for (int i = 0;; ++i) {
+    const double k = from + i * step;
+    if (k > to + step * 1e-9) break;
+    double x = 0, y = 0;
+    trees::value(k, 1, 0, x, ok);
+    if (ok == 1) trees::value(k, 0, 0, y, ok);
+    const bool defined = ok == 1;
+    if (defined && have_previous) graflib::plotline(px, py, x, y, 1, scale);
+    have_previous = defined;
+    px = x, py = y;
+    detail::poll_keyboard();
+  }
+  platform::pc().video.lift_pen();
+}
+
+void para2(int& key) {
+  detail::State& st = detail::state();
+  const runtime::NumArray& rb = st.range_b;
+  // 1. The legend and the coordinate system of record B.
+  const bool full = drawing_page(kParaTitle, rb);
+  if (!full) {
+    iolib::setscr(4);
+    runtime::Print() << "Kurve mit Parameterdarstellung" << runtime::endl
+                     << runtime::endl
+                     << "x(k)=";
+    iolib::putterm(st.para_x);
+    runtime::Print() << runtime::endl << runtime::endl << "y(k)=";
+    iolib::putterm(st.para_y);
+    runtime::Print() << runtime::endl
+                     << runtime::endl
+                     << "Parameter  k  von " << st.para_from << runtime::endl
+                     << "              bis " << st.para_to << runtime::endl;
+    grid::grid(rb(1), rb(2), rb(3), rb(4), rb(5), 2);
+  }
+  // 2-4. 100, 200, 400 or 800 steps.
+  if (st.para_from == st.para_to) st.para_to = st.para_from + 1;
+  const double points = 100 * std::pow(2.0, rb(6));
+  parakurve(st.para_x, st.para_y, st.para_from, st.para_to, (st.para_to - st.para_from) / points);
+  iolib::highlight(1);
+  // 5.
+  if (!full) {
+    print_points(rb(6), points);
+  } else {
+    iolib::gotocanvas();
+    platform::pc().video.set_cursor(1, 1);
+    runtime::Print() << "x(k)=" + st.para_x << runtime::endl << "y(k)=" + st.para_y;
+  }
+  key = iolib::getkey();
+}
+
+}  // namespace
+
+void schar() {
+  int page = 1, key = 0;
+  for (;;) {
+    switch (page) {
+      case 1: schar1(key); break;
+      case 2: detail::range(detail::state().range_a, kScharTitle, key); break;
+      default: schar2(key); break;
+    }
+    iolib::weiter(page, key, 3);
+  }
+}
+
+void para() {
+  int page = 1, key = 0;
+  for (;;) {
+    switch (page) {
+      case 1: para1(key); break;
+      case 2: detail::range(detail::state().range_b, kParaTitle, key); break;
+      default: para2(key); break;
+    }
+    iolib::weiter(page, key, 3);
+  }
+}
+
+}  // namespace analysis
