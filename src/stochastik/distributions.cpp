@@ -61,6 +61,39 @@ void print_what_is_computed() {
                "- die Wahrscheinlichlichkeit P( k-min ≤ X ≤ k-max)"});
 }
 
+// A distribution's paragraph: its page and mask, then until ESC the theory (and the note
+// in row 21) with what is computed, the mask until the kept values fit, and `computed`,
+// which writes the values above the table and gives the distribution; the distribution
+// charted, and a key back to the mask.
+struct DistributionParagraph {
+  std::string_view title;
+  std::string_view mask_line;
+  int fields;
+  runtime::NumArray& kept;
+  std::initializer_list<const char*> theory;
+  std::string_view note;  // UTF-8
+  std::function<bool()> fits;
+  std::function<detail::Distribution()> computed;
+};
+
+void distribution_paragraph(const DistributionParagraph& d) {
+  iolib::text(d.title, 1);
+  input::Mask mask = mask_of(d.mask_line, d.fields);
+  for (;;) {
+    clear_window1();
+    print_lines(d.theory);
+    print_what_is_computed();
+    if (!d.note.empty()) iolib::disp(21, 6, platform::cp437::from_utf8(d.note), "n");
+    do {
+      run_on(mask, d.kept);
+    } while (!d.fits());
+    clear_window1();
+    const detail::Distribution distribution = d.computed();
+    histo(distribution.p, distribution.mode);
+    iolib::getkey();
+  }
+}
+
 // One count of kombi: the result grouped, or the overflow note; ESC passes.
 void count_line(int row, std::string_view label, bool defined,
                 const std::function<double()>& count) {
@@ -116,71 +149,63 @@ void kombi() {
 }
 
 void bino() {
-  // 1. The page and its mask.
-  iolib::text("Binomialverteilung", 1);
-  input::Mask mask = mask_of(kBinoMask, 2);
   runtime::NumArray& kept = detail::state().binomial;
-  for (;;) {
-    // 2. What the distribution describes and what is computed.
-    clear_window1();
-    print_lines({"Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden",
+  distribution_paragraph({
+      .title = "Binomialverteilung",
+      .mask_line = kBinoMask,
+      .fields = 2,
+      .kept = kept,
+      .theory = {"Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden",
                  "         n Kugel mit Zurücklegen gezogen.  Die Zufallsgröße X gibt",
                  "         an, wieviel rote Kugeln gezogen wurden.",
                  "         Die Wahrscheinlichkeit,  daß  k  der gezogenen Kugeln rot",
                  "         sind, wird mit P(X=k) = b(k;n;p) bezeichnet.", "",
                  "Berechnet werden für eine b(k;n;p) verteilte Zufallsgröße X bei",
-                 "festem n und festem p", ""});
-    print_what_is_computed();
-    // 3. The mask until 0 < p < 1.
-    do {
-      run_on(mask, kept);
-    } while (!(kept(1, 2) > 0 && kept(1, 2) < 1));
-    // 4. n and p above the table.
-    const int n = static_cast<int>(kept(1, 1));
-    const double p = kept(1, 2);
-    clear_window1();
-    runtime::Print() << "n =" << n << runtime::zone << "p =" << p << runtime::endl << runtime::endl;
-    // 5-6. The distribution, its table and histogram; a key back to the mask.
-    const detail::Distribution d = detail::binomial(n, p);
-    detail::poll_keyboard();
-    histo(d.p, d.mode);
-    iolib::getkey();
-  }
+                 "festem n und festem p", ""},
+      .note = "",
+      .fits = [&] { return kept(1, 2) > 0 && kept(1, 2) < 1; },
+      .computed =
+          [&] {
+            const int n = static_cast<int>(kept(1, 1));
+            const double p = kept(1, 2);
+            runtime::Print() << "n =" << n << runtime::zone << "p =" << p << runtime::endl
+                             << runtime::endl;
+            const detail::Distribution d = detail::binomial(n, p);
+            detail::poll_keyboard();
+            return d;
+          },
+  });
 }
 
 void hyper() {
-  // 1. The page and its mask.
-  iolib::text("Hypergeometrische Verteilung", 1);
-  input::Mask mask = mask_of(kHyperMask, 3);
   runtime::NumArray& kept = detail::state().hypergeometric;
-  for (;;) {
-    // 2. What the distribution describes and what is computed.
-    clear_window1();
-    print_lines({"Theorie: Eine Urne enthält m Kugeln, von denen r rot sind. Es werden",
+  distribution_paragraph({
+      .title = "Hypergeometrische Verteilung",
+      .mask_line = kHyperMask,
+      .fields = 3,
+      .kept = kept,
+      .theory = {"Theorie: Eine Urne enthält m Kugeln, von denen r rot sind. Es werden",
                  "         n Kugeln ohne Zurücklegen gezogen.  Die Zufallsgröße X gibt",
                  "         an, wieviel rote Kugeln gezogen wurden.",
                  "         Die Wahrscheinlichkeit,  daß  k  der gezogenen Kugeln rot",
                  "         sind, wird mit P(X=k) = h(k,n,m,r) bezeichnet.", "",
                  "Berechnet werden für eine h(k,n,m,r) verteilte Zufallsgröße X bei",
-                 "festen n, m und r", ""});
-    print_what_is_computed();
-    iolib::disp(21, 6, "Beachten Sie, daß  r < m  und  n < m ."_cp437, "n");
-    // 3. The mask until the numbers fit together.
-    double n = 0, m = 0, r = 0;
-    do {
-      run_on(mask, kept);
-      n = kept(1, 1), m = kept(1, 2), r = kept(1, 3);
-    } while (!(n * m * r > 0 && n < m && r < m));
-    // 4. n, m and r above the table.
-    clear_window1();
-    runtime::Print() << "n =" << n << "  m =" << m << "  r =" << r << runtime::endl
-                     << runtime::endl;
-    // 5-8. The distribution, its table and histogram; a key back to the mask.
-    const detail::Distribution d =
-        detail::hypergeometric(static_cast<int>(n), static_cast<int>(m), static_cast<int>(r));
-    histo(d.p, d.mode);
-    iolib::getkey();
-  }
+                 "festen n, m und r", ""},
+      .note = "Beachten Sie, daß  r < m  und  n < m .",
+      .fits =
+          [&] {
+            const double n = kept(1, 1), m = kept(1, 2), r = kept(1, 3);
+            return n * m * r > 0 && n < m && r < m;
+          },
+      .computed =
+          [&] {
+            const double n = kept(1, 1), m = kept(1, 2), r = kept(1, 3);
+            runtime::Print() << "n =" << n << "  m =" << m << "  r =" << r << runtime::endl
+                             << runtime::endl;
+            return detail::hypergeometric(static_cast<int>(n), static_cast<int>(m),
+                                          static_cast<int>(r));
+          },
+  });
 }
 
 void histo(const runtime::NumArray& p, int mode) {
