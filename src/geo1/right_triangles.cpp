@@ -21,7 +21,6 @@
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/arith.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/print.hpp"
@@ -348,15 +347,8 @@ void print_at(int row, int col, std::string_view text) {
 
 void dreiecke1() {
   // 1. The mask: nine real fields in three rows of window 1.
-  input::Mask mask(3, 3);
-  runtime::DataReader names({R"("a","b","c","p","q","h","α","ß","A")"_cp437});
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) {
-      mask.row(i, j) = 8 + 2 * i;
-      mask.column(i, j) = 20 * j - 16;
-      mask.prompt(i, j) = names.read_text() + " =>########";
-      mask.type(i, j) = "r";
-    }
+  input::Mask mask = input::named_real_grid(
+      3, 3, 10, 4, {"a", "b", "c", "p", "q", "h", "α"_cp437, "ß"_cp437, "A"});
   iolib::graphik("Rechtwinklige Dreiecke");
   // 2. The sketch.
   sketch();

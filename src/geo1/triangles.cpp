@@ -20,7 +20,6 @@
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/arith.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/print.hpp"
@@ -253,15 +252,8 @@ void show(const detail::TriangleSolutions& s, std::string_view title) {
 void dreiecke2() {
   static constexpr std::string_view kTitle = "Dreiecke aus drei Größen";
   // The mask: sides in row 1, angles in row 2.
-  input::Mask mask(2, 3);
-  runtime::DataReader names({R"("    a","    b","    c","alpha"," beta","gamma")"});
-  for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 3; ++j) {
-      mask.row(i, j) = 6 + 2 * i;
-      mask.column(i, j) = 20 * j - 10;
-      mask.prompt(i, j) = names.read_text() + " =>########";
-      mask.type(i, j) = "r";
-    }
+  input::Mask mask =
+      input::named_real_grid(2, 3, 8, 10, {"    a", "    b", "    c", "alpha", " beta", "gamma"});
   runtime::NumArray& value = detail::state().triangle;
   for (;;) {
     // 1. The page and what it computes.

@@ -10,6 +10,7 @@
 //
 // Texts are code page 437 byte strings.
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,12 @@ int matrix(const runtime::NumArray& row, const runtime::NumArray& column,
            const runtime::StrArray& prompt, runtime::NumArray& value, runtime::StrArray& text,
            const runtime::StrArray& type);
 int matrix(Mask& mask);
+
+// A rows x columns grid of real fields, field (i, j) on screen row top + 2 (i - 1) from
+// column left + 20 (j - 1), its prompt its name and " =>########"; the names in row-major
+// order (code page 437).
+Mask named_real_grid(int rows, int columns, int top, int left,
+                     std::initializer_list<std::string_view> names);
 
 // 45 numbered value pairs of reals in three columns of fifteen at rows 7-21, on the
 // caller's 45 x 2 array; returns the key that left the mask. Other shapes raise 5001.

@@ -46,6 +46,18 @@ bool is_vector_of(const runtime::Array<T>& a, int n) {
 
 }  // namespace
 
+Mask named_real_grid(int rows, int columns, int top, int left,
+                     std::initializer_list<std::string_view> names) {
+  Mask m(rows, columns);
+  auto name = names.begin();
+  for (int i = 1; i <= rows; ++i)
+    for (int j = 1; j <= columns; ++j) {
+      place(m, i, j, top + 2 * (i - 1), left + 20 * (j - 1), std::string(*name++) + " =>########");
+      m.type(i, j) = "r";
+    }
+  return m;
+}
+
 int getwerte(runtime::NumArray& value) {
   if (!is_grid(value, 45, 45, 2, 2)) runtime::raise(runtime::kSubscriptOutOfRange);
   Mask m = real_fields_like(value);

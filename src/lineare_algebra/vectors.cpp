@@ -2,6 +2,7 @@
 // "Spatprodukt".
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,53 +58,61 @@ void intro(std::string_view title, std::initializer_list<const char*> lines) {
     runtime::Print() << platform::cp437::from_utf8(line) << runtime::endl;
 }
 
+// A vector paragraph: the page with its intro, then until ESC the vectors typed in the
+// layout, what `show` makes of them, and a key back to the vectors.
+void vector_paragraph(std::string_view title, std::initializer_list<const char*> lines,
+                      std::string_view layout, runtime::NumArray& vectors,
+                      const std::function<void(const runtime::NumArray& v)>& show) {
+  intro(title, lines);
+  for (;;) {
+    read_vectors(layout, vectors);
+    show(vectors);
+    iolib::getkey();
+  }
+}
+
 }  // namespace
 
 void sprod() {
-  intro("Skalarprodukt", {"Von zwei Vektoren werden das Skalarprodukt, ihre Längen und der",
-                          "eingeschlossene Winkel berechnet."});
-  runtime::NumArray& v = detail::state().scalar_vectors;
-  for (;;) {
-    read_vectors(kTwoVectors, v);
-    const detail::ScalarProduct s = detail::scalar_product(v);
-    at_row(11) << "Skalarprodukt der Vektoren = " << s.product;
-    at_row(13) << "Länge des ersten Vektors   = "_cp437 << runtime::round_to(s.length_a, 2);
-    at_row(15) << "Länge des zweiten Vektors  = "_cp437 << runtime::round_to(s.length_b, 2);
-    if (s.has_angle)
-      at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << runtime::round_to(s.angle, 2)
-                 << "°"_cp437;
-    iolib::getkey();
-  }
+  vector_paragraph(
+      "Skalarprodukt",
+      {"Von zwei Vektoren werden das Skalarprodukt, ihre Längen und der",
+       "eingeschlossene Winkel berechnet."},
+      kTwoVectors, detail::state().scalar_vectors, [](const runtime::NumArray& v) {
+        const detail::ScalarProduct s = detail::scalar_product(v);
+        at_row(11) << "Skalarprodukt der Vektoren = " << s.product;
+        at_row(13) << "Länge des ersten Vektors   = "_cp437 << runtime::round_to(s.length_a, 2);
+        at_row(15) << "Länge des zweiten Vektors  = "_cp437 << runtime::round_to(s.length_b, 2);
+        if (s.has_angle)
+          at_row(17) << "eingeschlossener Winkel  ß = "_cp437 << runtime::round_to(s.angle, 2)
+                     << "°"_cp437;
+      });
 }
 
 void vprod() {
-  intro("Vektorprodukt", {"Von zwei Vektoren werden das Vektorprodukt und sein Betrag berechnet."});
-  runtime::NumArray& v = detail::state().cross_vectors;
-  for (;;) {
-    read_vectors(kTwoVectors, v);
-    const auto [cx, cy, cz] = detail::cross_product(v);
-    const double length = std::sqrt(cx * cx + cy * cy + cz * cz);
-    input::putvek(14, 17, cx, cy, cz);
-    iolib::disp(15, 9, "->  ->", "n");
-    iolib::disp(16, 9, "a x b =", "n");
-    iolib::disp(15, 37, " ->  ->", "n");
-    iolib::disp(16, 37, "│a x b│ = "_cp437 + iolib::xstr_s(runtime::round_to(length, 2)), "n");
-    iolib::getkey();
-  }
+  vector_paragraph(
+      "Vektorprodukt", {"Von zwei Vektoren werden das Vektorprodukt und sein Betrag berechnet."},
+      kTwoVectors, detail::state().cross_vectors, [](const runtime::NumArray& v) {
+        const auto [cx, cy, cz] = detail::cross_product(v);
+        const double length = std::sqrt(cx * cx + cy * cy + cz * cz);
+        input::putvek(14, 17, cx, cy, cz);
+        iolib::disp(15, 9, "->  ->", "n");
+        iolib::disp(16, 9, "a x b =", "n");
+        iolib::disp(15, 37, " ->  ->", "n");
+        iolib::disp(16, 37, "│a x b│ = "_cp437 + iolib::xstr_s(runtime::round_to(length, 2)), "n");
+      });
 }
 
 void spat() {
-  intro("Spatprodukt", {"Zu drei Vektoren wird das Spatprodukt berechnet."});
-  runtime::NumArray& v = detail::state().triple_vectors;
-  for (;;) {
-    read_vectors(kThreeVectors, v);
-    // The matrix of the columns a, b, c.
-    const double volume = detail::determinant(v).value;
-    iolib::disp(15, 11, "  ->    ->    ->", "n");
-    iolib::disp(16, 11, "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(runtime::round_to(volume, 2)),
-                "n");
-    iolib::getkey();
-  }
+  vector_paragraph(
+      "Spatprodukt", {"Zu drei Vektoren wird das Spatprodukt berechnet."}, kThreeVectors,
+      detail::state().triple_vectors, [](const runtime::NumArray& v) {
+        // The matrix of the columns a, b, c.
+        const double volume = detail::determinant(v).value;
+        iolib::disp(15, 11, "  ->    ->    ->", "n");
+        iolib::disp(16, 11,
+                    "( a  x  b ) ∙ c  = "_cp437 + iolib::xstr_s(runtime::round_to(volume, 2)), "n");
+      });
 }
 
 void linkomb() {
