@@ -215,6 +215,38 @@ TEST_F(InfoPages, ShortFilesStandOnOnePagePaddedWithEmptyLines) {
   }
 }
 
+TEST_F(InfoPages, LongFilesAreShownInFull) {
+  // Beyond 1800 lines nothing is cut off or refused: every line can be reached.
+  const std::vector<std::string> lines = numbered(2500);
+  write_lines("lang.txt", lines);
+  struct Case {
+    const char* keys;
+    int top;
+  };
+  const Case cases[] = {
+      {"<End>", 2479}, {"<End><Up>", 2478}, {"<End><PgUp>", 2458}, {"<End><Down>", 2479}};
+  for (const Case& c : cases) {
+    run_program(kOpenViewer + "lang.txt<Enter>" + c.keys);
+    expect_page(lines, c.top, 1, c.keys);
+  }
+  std::string pages;
+  for (int k = 0; k < 86; ++k) pages += "<PgDn>";  // line 1807 on top
+  run_program(kOpenViewer + "lang.txt<Enter>" + pages);
+  expect_page(lines, 86 * 21, 1, "86 pages on");
+}
+
+TEST_F(InfoPages, TheGlobalKeysActOnThePageAndLeaveItAsItWas) {
+  write_lines("t.txt", numbered(50));
+  const Screen page = run_program(kOpenViewer + "t.txt<Enter><PgDn>");
+  const Screen help = run_program(kOpenViewer + "t.txt<Enter><PgDn><F1>");
+  EXPECT_NE(help.rows, page.rows);  // the help box over the page
+  // A key closes the help; the page and its keys go on.
+  EXPECT_EQ(run_program(kOpenViewer + "t.txt<Enter><PgDn><F1>x").rows, page.rows);
+  EXPECT_EQ(run_program(kOpenViewer + "t.txt<Enter><PgDn><F9><F10><F8>").rows, page.rows);
+  run_program(kOpenViewer + "t.txt<Enter><PgDn><F1>x<Down>");
+  expect_page(numbered(50), 22, 1, "after the help");
+}
+
 TEST_F(InfoPages, Utf8FilesAreShownWithTheirCharacters) {
   write("u.txt", "Größe: ½·x² → ∞ │ Maß\n\tTabulator\n");
   const Screen s = run_program(kOpenViewer + "u.txt<Enter><Right>");
@@ -290,6 +322,41 @@ TEST_F(InfoPages, TheProgramFindsItsManualFromAnEmptyWorkingDirectory) {
     std::string want;
     const std::size_t i = static_cast<std::size_t>(top + r);
     if (i < manual.lines.size() && manual.lines[i].size() > 3) want = manual.lines[i].substr(3, 76);
+    want.resize(76, ' ');
+    EXPECT_EQ(rows[static_cast<std::size_t>(4 + r - 1)].substr(2, 76), want) << "row " << 4 + r;
+  }
+}
+
+// Installed, the program finds its manual in the data folder beside its bin folder, from
+// a working directory that holds nothing.
+TEST_F(InfoPages, TheInstalledProgramFindsItsManualInItsDataFolder) {
+  const fs::path build = fs::path(RECHNIKA_BINARY).parent_path().parent_path();
+  const fs::path prefix = dir_ / "prefix";
+  const std::string install = "cmake --install '" + build.string() + "' --prefix '" +
+                              prefix.string() + "' > install.log 2>&1";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  const fs::path installed = prefix / "share" / "rechnika" / "RECHNIKA.DOC";
+  ASSERT_TRUE(fs::exists(installed));
+  ASSERT_FALSE(fs::exists(prefix / "bin" / "RECHNIKA.DOC"));
+  // A data folder under the prefix the program was built for would be found first.
+  const std::string built_for = shell::manual_folders().front();
+  if (!built_for.empty() && fs::exists(fs::path(built_for) / "RECHNIKA.DOC"))
+    GTEST_SKIP() << "a manual is installed in " << built_for;
+  // The installed manual replaced by one whose lines tell where they come from.
+  const std::vector<std::string> lines = numbered(30);
+  write_lines(installed.string(), lines);
+  fs::create_directory("leer");
+  const std::string run = "cd leer && '" + (prefix / "bin" / "rechnika").string() +
+                          "' --headless --keys '<Down><Down><Enter><Enter>' --screen ../screen.txt";
+  ASSERT_EQ(std::system(run.c_str()), 0) << run;
+  std::ifstream in("screen.txt");
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);) rows.push_back(platform::cp437::from_utf8(row));
+  ASSERT_EQ(rows.size(), 25u);
+  for (int r = 0; r < 21; ++r) {
+    std::string want = static_cast<std::size_t>(r) < lines.size()
+                           ? lines[static_cast<std::size_t>(r)].substr(3, 76)
+                           : "";
     want.resize(76, ' ');
     EXPECT_EQ(rows[static_cast<std::size_t>(4 + r - 1)].substr(2, 76), want) << "row " << 4 + r;
   }
