@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -93,6 +96,29 @@ TEST(TriangleSteps, AnyKeyPutsTheGraphicsPageBackAsItWas) {
   EXPECT_EQ(stripped(mask.text(13, 9, 60)), "a =        3        b =        4        c =        0");
   // Two solutions: the next key after the steps of the first shows the second.
   EXPECT_EQ(stripped(run_program(pages[2] + "<F7>x<Enter>").text(5, 39, 20)), "2. Lösung");
+}
+
+TEST(TriangleSteps, TheHardcopyKeysPrintTheStepsAndLeaveThemStanding) {
+  const std::string steps = kDreiecke1 + "3<Enter>4<PgDn><F7>";
+  const Screen shown = run_program(steps);
+  const std::string printer = ::testing::TempDir() + "triangle_steps.prn";
+  for (const char* key : {"<F9>", "<F10>"}) {
+    std::remove(printer.c_str());
+    EXPECT_EQ(run_program(steps + key, platform::Adapter::ega, printer).rows, shown.rows) << key;
+    std::ifstream in(printer, std::ios::binary);
+    const std::string printed((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    // The screen as code page 437 text: the title and a step with its numbers.
+    EXPECT_NE(printed.find("RECHNIKA : Rechenweg"), std::string::npos) << key;
+    EXPECT_NE(printed.find("c = \xFB(a\xFD + b\xFD) = \xFB(3\xFD + 4\xFD) = 5"), std::string::npos)
+        << key;
+  }
+  std::remove(printer.c_str());
+  // After the hardcopy, a key still returns to the result page as it was.
+  EXPECT_EQ(
+      run_program(kDreiecke1 + "3<Enter>4<PgDn><F7><F9>x", platform::Adapter::ega, printer).rows,
+      run_program(kDreiecke1 + "3<Enter>4<PgDn>").rows);
+  std::remove(printer.c_str());
 }
 
 // The nine quantities of the right triangle with the legs a and b, in the order of the

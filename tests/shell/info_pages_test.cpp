@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -242,7 +243,15 @@ TEST_F(InfoPages, TheGlobalKeysActOnThePageAndLeaveItAsItWas) {
   EXPECT_NE(help.rows, page.rows);  // the help box over the page
   // A key closes the help; the page and its keys go on.
   EXPECT_EQ(run_program(kOpenViewer + "t.txt<Enter><PgDn><F1>x").rows, page.rows);
-  EXPECT_EQ(run_program(kOpenViewer + "t.txt<Enter><PgDn><F9><F10><F8>").rows, page.rows);
+  // The hardcopies print the page as it stands and leave it so.
+  const std::string printer = (dir_ / "drucker.prn").string();
+  EXPECT_EQ(
+      run_program(kOpenViewer + "t.txt<Enter><PgDn><F9><F10>", platform::Adapter::ega, printer)
+          .rows,
+      page.rows);
+  std::ifstream in(printer, std::ios::binary);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(printed.find(numbered(50)[21].substr(0, 76)), std::string::npos);
   run_program(kOpenViewer + "t.txt<Enter><PgDn><F1>x<Down>");
   expect_page(numbered(50), 22, 1, "after the help");
 }
