@@ -125,6 +125,68 @@ TEST(PrimzahlenSteps, AnyKeyReturnsToTheListingAsItWas) {
   EXPECT_EQ(run_program(listing + "<F7>x<Enter>").text(4, 6, 15), "Primzahlen von ");
 }
 
+// Whether n is prime, by the Miller-Rabin test with the bases that decide every n < 2^64.
+bool is_prime(std::uint64_t n) {
+  if (n < 2) return false;
+  for (std::uint64_t p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37})
+    if (n % p == 0) return n == p;
+  __extension__ using Wide = unsigned __int128;
+  auto power = [n](std::uint64_t b, std::uint64_t e) {
+    Wide r = 1, x = b % n;
+    for (; e != 0; e >>= 1, x = x * x % n)
+      if ((e & 1) != 0) r = r * x % n;
+    return static_cast<std::uint64_t>(r);
+  };
+  std::uint64_t d = n - 1;
+  int s = 0;
+  for (; d % 2 == 0; d /= 2) ++s;
+  for (std::uint64_t a : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+    std::uint64_t x = power(a, d);
+    if (x == 1 || x == n - 1) continue;
+    bool composite = true;
+    for (int r = 1; r < s && composite; ++r) {
+      x = static_cast<std::uint64_t>(static_cast<Wide>(x) * x % n);
+      composite = x != n - 1;
+    }
+    if (composite) return false;
+  }
+  return true;
+}
+
+TEST(PrimzahlenSteps, TheListEndsAsThePageAndHoldsEveryPrimeOfTheInterval) {
+  std::mt19937_64 random(1229);
+  for (int i = 0; i < 24; ++i) {
+    // Intervals from the first numbers up to 12 digits, narrow enough for one page.
+    std::uint64_t top = 100;
+    for (int k = 0; k < i % 11; ++k) top *= 10;
+    const std::uint64_t from = std::uniform_int_distribution<std::uint64_t>(1, top)(random);
+    const std::uint64_t to = from + std::uniform_int_distribution<std::uint64_t>(0, 250)(random);
+    const std::string keys =
+        kPrimzahlen + std::to_string(from) + "<Tab>" + std::to_string(to) + "<PgDn>";
+    std::vector<std::uint64_t> want;
+    for (std::uint64_t n = from; n <= to; ++n)
+      if (is_prime(n)) want.push_back(n);
+    const Screen page = run_program(keys), steps = run_program(keys + "<F7>");
+    ASSERT_EQ(stripped(steps.text(24, 6, 56)), "") << keys;  // one page of steps
+    std::vector<std::uint64_t> listed, shown;
+    for (int row = 6; row <= 22; ++row)
+      for (std::uint64_t p : numbers_in(area_row(steps, row))) listed.push_back(p);
+    for (int row = 4; row <= 22; ++row)
+      for (std::uint64_t p : numbers_in(area_row(page, row))) shown.push_back(p);
+    EXPECT_EQ(listed, want) << keys;
+    EXPECT_EQ(shown, want) << keys;
+    if (!want.empty()) {
+      const std::vector<std::uint64_t> last = numbers_in(last_step_line(steps));
+      ASSERT_FALSE(last.empty()) << keys;
+      EXPECT_EQ(last.back(), shown.back()) << keys;
+    }
+    const std::string count = std::to_string(want.size());
+    EXPECT_NE(area_row(steps, 4).find(want.empty() ? "keine Primzahl" : " " + count + " Primzahl"),
+              std::string::npos)
+        << keys << ": " << area_row(steps, 4);
+  }
+}
+
 TEST(PrimfzSteps, ReferenceOf600) {
   const Screen s = run_program(kPrimfz + "600<Enter><F7>");
   expect_reference_screen(s, "steps/primfz_600.txt");
