@@ -26,14 +26,13 @@
 #include "frontend/window/window_scale.hpp"
 #include "platform/machine.hpp"
 #include "platform/render.hpp"
+#include "platform/text_file.hpp"
 #include "shell/main_program.hpp"
 #ifdef RECHNIKA_HAVE_TERMINAL
 #include "frontend/terminal/terminal_driver.hpp"
 #endif
 #ifdef RECHNIKA_HAVE_WINDOW
 #include <dlfcn.h>
-
-#include <climits>
 #endif
 
 extern char** environ;
@@ -53,21 +52,28 @@ constexpr std::string_view kUsage =
     "                 [--screen DATEI|-] [--attrs DATEI|-] [--png DATEI] [--picture DATEI]\n"
     "        rechnika --help | --version\n"
     "\n"
+    "--window    ein eigenes Fenster statt des Terminals\n"
     "--adapter   die Grafikkarte des PCs (Groß- und Kleinschreibung egal; sonst ega)\n"
     "--printer   was gedruckt wird, hängt an DATEI (auch /dev/usb/lp0) an oder geht an\n"
     "            BEFEHL; ohne: jede Hardcopy in eine neue Datei RECHNIKA-001.PRN, ...\n"
-    "--headless  ohne Bildschirm: Tasten aus einem Skript, am Ende die Abzüge:\n"
+    "--headless  ohne Bildschirm: Tasten aus einem Skript, am Ende diese Abzüge\n"
+    "--keys      das Tastenskript selbst (siehe unten)\n"
+    "--keys-file das Tastenskript aus DATEI (höchstens 16 MB)\n"
     "--screen    die Zeichen des Bildschirms (25 Zeilen UTF-8), - für die Standardausgabe\n"
     "--attrs     seine Attribute (25 Zeilen zu 160 Hexziffern)\n"
     "--png       seine Pixel eins zu eins (EGA 640 × 350, CGA 640 × 200, Hercules 720 × 350)\n"
     "--picture   ein Bild, wie das Fenster es zeigt: 4:3 (640 × 480, Hercules 720 × 540)\n"
+    "--help, -h  diese Hilfe\n"
+    "--version   die Version des Programms\n"
     "\n"
     "Ein Tastenskript wird getippt, wie es dasteht; <Name> ist eine Sondertaste: <Enter>\n"
     "<Esc> <Tab> <S-Tab> <BS> <Del> <Ins> <Home> <End> <PgUp> <PgDn> <Up> <Down> <Left>\n"
     "<Right> <F1> ... <F10> <C-A> ... <C-Z> <Space> <lt> (die Taste <) und <Ahead> (die\n"
     "nächste Taste ist schon getippt, während das Programm an der vorigen arbeitet). Ist\n"
     "das Skript verbraucht, schreibt der Lauf ohne Bildschirm seine Abzüge und endet;\n"
-    "übrige Tasten werden gemeldet. Strg-C wirkt wie ESC, im Hauptmenü wie ENDE.\n";
+    "übrige Tasten werden gemeldet. Strg-C wirkt wie ESC, im Hauptmenü wie ENDE.\n"
+    "\n"
+    "Das Handbuch zeigt INFO/Handbuch im Programm; siehe auch man rechnika.\n";
 
 struct Options {
   bool window = false;
@@ -302,14 +308,18 @@ int write_dumps(const Options& o) {
 }
 
 #ifdef RECHNIKA_HAVE_WINDOW
-// The window front end is a module beside the program, loaded only for --window.
+// The window front end is a module, loaded only for --window: beside the program (a
+// build tree, or a copy of the two), else in the library folder of an installation.
 std::unique_ptr<platform::Driver> open_window(platform::Adapter adapter, std::string& error) {
-  char self[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string dir =
-      n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string("./rechnika");
-  dir.resize(dir.rfind('/') + 1);
-  const std::string path = dir + "rechnika-window.so";
+  const std::string folder = platform::program_folder();
+  const std::string candidates[] = {folder + "rechnika-window.so",
+                                    folder + "../" RECHNIKA_MODULE_SUBDIR "/rechnika-window.so"};
+  std::string path = candidates[0];
+  for (const std::string& candidate : candidates)
+    if (::access(candidate.c_str(), F_OK) == 0) {
+      path = candidate;
+      break;
+    }
   void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     error = std::string("kann das Fenster nicht laden: ") + ::dlerror();
