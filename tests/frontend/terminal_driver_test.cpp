@@ -140,6 +140,28 @@ TEST_F(TerminalPty, KeysInFramesOutModesRestored) {
   EXPECT_TRUE(same_modes(modes(), original));
 }
 
+TEST_F(TerminalPty, NoticeGoesToTheTitleAndTheAlarmWaitEndsAtAKey) {
+  platform::Machine& pc = platform::reset_pc(platform::Adapter::ega);
+  std::string error;
+  auto driver = open_on(slave, slave, error);
+  ASSERT_NE(driver, nullptr) << error;
+  ASSERT_TRUE(wait_for("\x1B[c"));
+  // A control character in a file name cannot end the title's sequence early.
+  driver->notice(pc, "Hardcopy: A\x07\x1B]2;B.PRN");
+  EXPECT_TRUE(wait_for("\x1B[22;2t\x1B]2;RECHNIKA \xE2\x80\x93 Hardcopy: A]2;B.PRN\x07"));
+  // The alarm's wait of a minute ends as soon as a key comes; the screen is not touched.
+  type("x");
+  driver->wait_for_key_or_time(pc, 60000);
+  ASSERT_TRUE(pc.keyboard.waiting());
+  EXPECT_EQ(pc.keyboard.pop(), 'x');
+  driver->wait_for_key_or_time(pc, 0);
+  EXPECT_FALSE(pc.keyboard.waiting());
+  // Leaving gives the title back.
+  const std::size_t before = written().size();
+  driver.reset();
+  EXPECT_TRUE(wait_for("\x1B]2;RECHNIKA\x07\x1B[23;2t", before));
+}
+
 class TerminalKittyPty : public TerminalPty {
  protected:
   std::string answers() const override { return "\x1B[?0u\x1B_Gi=31;OK\x1B\\\x1B[?62;22c"; }

@@ -36,9 +36,10 @@ extern char** environ;
 // SDL loads the OpenGL libraries when it opens a window and unloads them when it shuts
 // down; their one-time allocations then look lost to LeakSanitizer, which can no longer
 // even name the library. The tests keep those libraries loaded, so that their names
-// appear, and leave them out of the leak report. Only sanitizer builds read this.
+// appear, and leave them out of the leak report. Xlib's text conversion for the window
+// title keeps its locale data in the same way. Only sanitizer builds read this.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libGL.so\nleak:libGLX_mesa.so\nleak:_dri.so\nleak:libdbus-1.so\n";
+  return "leak:libGL.so\nleak:libGLX_mesa.so\nleak:_dri.so\nleak:libdbus-1.so\nleak:libX11.so\n";
 }
 
 namespace frontend::window {
@@ -415,6 +416,22 @@ TEST_F(WindowTest, KeyEventsReachTheKeyboardAsPcCodes) {
   push_key_down(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD);
   driver_->wait_for_key(pc);
   EXPECT_EQ(drain(pc.keyboard), (std::vector<int>{'8', '.'}));
+}
+
+TEST_F(WindowTest, ANoticeStandsInTheTitleAndTheAlarmWaitEndsAtAKey) {
+  platform::Machine& pc = open_on(Adapter::ega);
+  ASSERT_TRUE(driver_);
+  SDL_Window* window = the_window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "RECHNIKA");
+  driver_->notice(pc, "Hardcopy: RECHNIKA-001.PRN\n");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "RECHNIKA \xE2\x80\x93 Hardcopy: RECHNIKA-001.PRN");
+  // The alarm's wait of a minute ends at the key; one of no time ends without a key.
+  push_key_down(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+  driver_->wait_for_key_or_time(pc, 60000);
+  EXPECT_EQ(drain(pc.keyboard), (std::vector<int>{27}));
+  driver_->wait_for_key_or_time(pc, 0);
+  EXPECT_TRUE(drain(pc.keyboard).empty());
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheRunCleanly) {

@@ -20,13 +20,32 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int kEscapeMs = 50;          // a lone ESC: nothing more within this time
-constexpr int kKittyEscapeMs = 500;    // with kitty's keys ESC alone is only ever a start
-constexpr milliseconds kFrameGap{16};  // at most about 60 frames a second
-constexpr milliseconds kPollGap{33};   // a computation's polls: about 30 a second
-constexpr int kProbeMs = 500;          // the longest wait for the DA1 answer
-constexpr int kProbeGraceMs = 30;      // and for answers behind it
-constexpr int kResizeMs = 300;         // the longest wait for a terminal to take a new size
+constexpr int kEscapeMs = 50;              // a lone ESC: nothing more within this time
+constexpr int kKittyEscapeMs = 500;        // with kitty's keys ESC alone is only ever a start
+constexpr milliseconds kFrameGap{16};      // at most about 60 frames a second
+constexpr milliseconds kPollGap{33};       // a computation's polls: about 30 a second
+constexpr int kProbeMs = 500;              // the longest wait for the DA1 answer
+constexpr int kProbeGraceMs = 30;          // and for answers behind it
+constexpr int kResizeMs = 300;             // the longest wait for a terminal to take a new size
+constexpr milliseconds kNoticeTime{4000};  // a notice stands this long in the title
+
+// The terminal's title for a notice: pushed onto xterm's title stack first, so that the
+// old title can come back. Control characters are dropped, so that a file name cannot
+// end the sequence and smuggle in one of its own.
+std::string notice_title(std::string_view text) {
+  std::string s = "\x1B[22;2t";          // keep the window title on the stack
+  s += "\x1B]2;RECHNIKA \xE2\x80\x93 ";  // set the window title (OSC 2); an en dash
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) s += c;
+  }
+  s += "\x07";
+  return s;
+}
+// The title again: "RECHNIKA" where the terminal keeps no stack, else the one it had.
+constexpr std::string_view kTitleBack =
+    "\x1B]2;RECHNIKA\x07"  // set the window title
+    "\x1B[23;2t";          // take the kept one back from the stack
 
 constexpr std::string_view kEnterBase =
     "\x1B[?1049h"   // alternate screen
@@ -89,7 +108,10 @@ class TerminalDriver final : public platform::Driver {
     // Keys typed while the terminal was asked are kept.
     for (int k : probed.keys()) reader_.decoder().keys().push_back(k);
   }
-  ~TerminalDriver() override { tty::leave(); }
+  ~TerminalDriver() override {
+    if (title_shown_) tty::write_all(kTitleBack);
+    tty::leave();
+  }
   TerminalDriver(const TerminalDriver&) = delete;
   TerminalDriver& operator=(const TerminalDriver&) = delete;
 
@@ -103,18 +125,41 @@ class TerminalDriver final : public platform::Driver {
         if (changed && since >= kFrameGap) draw(pc);
         return;
       }
-      int wait = -1;
+      int wait = title_wait();
       if (changed) {
         if (since >= kFrameGap) {
           draw(pc);
         } else {
-          wait = static_cast<int>(
-                     std::chrono::duration_cast<milliseconds>(kFrameGap - since).count()) +
-                 1;
+          wait = shorter(wait,
+                         static_cast<int>(
+                             std::chrono::duration_cast<milliseconds>(kFrameGap - since).count()) +
+                             1);
         }
       }
       if (!reader_.pump(wait)) throw platform::InputEnded{1};  // the terminal hung up
     }
+  }
+
+  // The alarm's wait: keys are collected and the screen kept up to date meanwhile.
+  void wait_for_key_or_time(platform::Machine& pc, int ms) override {
+    const auto deadline = Clock::now() + milliseconds(std::max(ms, 0));
+    for (;;) {
+      take_signals();
+      if (hand_over(pc)) return;
+      const auto now = Clock::now();
+      if (frames_.due(pc.video, size_) && now - last_frame_ >= kFrameGap) draw(pc);
+      if (now >= deadline) return;
+      const int left =
+          static_cast<int>(std::chrono::duration_cast<milliseconds>(deadline - now).count()) + 1;
+      const int step = std::min(left, static_cast<int>(kFrameGap.count()));
+      if (!reader_.pump(shorter(step, title_wait()))) throw platform::InputEnded{1};
+    }
+  }
+
+  void notice(platform::Machine&, std::string_view text) override {
+    tty::write_all(notice_title(text));
+    title_shown_ = true;
+    title_until_ = Clock::now() + kNoticeTime;
   }
 
   void poll(platform::Machine& pc) override {
@@ -122,6 +167,7 @@ class TerminalDriver final : public platform::Driver {
     if (now - last_poll_ < kPollGap) return;
     last_poll_ = now;
     take_signals();
+    title_wait();
     if (!reader_.pump(0)) throw platform::InputEnded{1};
     hand_over(pc);
     if (frames_.due(pc.video, size_) && now - last_frame_ >= kFrameGap) draw(pc);
@@ -131,6 +177,26 @@ class TerminalDriver final : public platform::Driver {
   void play(platform::Machine&, std::string_view) override { tty::write_all("\a"); }
 
  private:
+  // Puts the title back once the notice has stood its time; returns how long a wait may
+  // last before that is due (-1: no notice stands).
+  int title_wait() {
+    if (!title_shown_) return -1;
+    const auto now = Clock::now();
+    if (now >= title_until_) {
+      tty::write_all(kTitleBack);
+      title_shown_ = false;
+      return -1;
+    }
+    return static_cast<int>(std::chrono::duration_cast<milliseconds>(title_until_ - now).count()) +
+           1;
+  }
+  // The shorter of two waits in milliseconds, -1 standing for no limit.
+  static int shorter(int a, int b) {
+    if (a < 0) return b;
+    if (b < 0) return a;
+    return std::min(a, b);
+  }
+
   void take_signals() {
     if (tty::take_resumed()) frames_.invalidate();
     if (tty::take_resized() || size_.cols == 0) {
@@ -181,6 +247,8 @@ class TerminalDriver final : public platform::Driver {
   std::string enter_, leave_;  // the sequences of tty::enter, without a size given back
   SizeRequest request_;
   bool restores_size_ = false;
+  bool title_shown_ = false;
+  Clock::time_point title_until_{};
 };
 
 // Asks a terminal smaller than the screen to grow, and waits a moment for it to do so

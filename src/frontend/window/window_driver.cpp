@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,9 @@ namespace {
 // A poll shows progress and collects keys at most this often; the program may poll
 // before every dot it draws.
 constexpr Uint64 kPollIntervalMs = 33;
+// A notice stands this long in the window's title.
+constexpr Uint64 kNoticeMs = 4000;
+constexpr const char* kTitle = "RECHNIKA";
 
 bool set_in_environment(const char* name) {
   const char* value = std::getenv(name);
@@ -75,11 +79,44 @@ class WindowDriver final : public platform::Driver {
     while (SDL_PollEvent(&event) != 0) handle(event, pc);
     while (!closed_ && !pc.keyboard.waiting()) {
       show(pc.video);
-      if (SDL_WaitEvent(&event) == 0) break;
-      handle(event, pc);
+      const int wait = title_wait();
+      if (wait < 0) {
+        if (SDL_WaitEvent(&event) == 0) break;
+        handle(event, pc);
+      } else if (SDL_WaitEventTimeout(&event, wait) != 0) {
+        handle(event, pc);
+      }
     }
     if (closed_) throw platform::InputEnded{0};
     if (!pc.keyboard.waiting()) throw platform::InputEnded{1};  // the event queue broke
+  }
+
+  // The alarm's wait: events are handled and the screen kept up to date meanwhile.
+  void wait_for_key_or_time(platform::Machine& pc, int ms) override {
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event, pc);
+    while (!closed_ && !pc.keyboard.waiting()) {
+      show(pc.video);
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= deadline) break;
+      int wait = static_cast<int>(deadline - now);
+      const int title = title_wait();
+      if (title >= 0) wait = std::min(wait, title);
+      if (SDL_WaitEventTimeout(&event, wait) != 0) handle(event, pc);
+    }
+    if (closed_) throw platform::InputEnded{0};
+  }
+
+  // The notice stands in the window's title for a few seconds; control characters are
+  // left out.
+  void notice(platform::Machine&, std::string_view text) override {
+    std::string title = std::string(kTitle) + " \xE2\x80\x93 ";  // an en dash
+    for (char c : text)
+      if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) title += c;
+    SDL_SetWindowTitle(window_, title.c_str());
+    title_shown_ = true;
+    title_until_ = SDL_GetTicks64() + kNoticeMs;
   }
 
   void poll(platform::Machine& pc) override {
@@ -87,6 +124,7 @@ class WindowDriver final : public platform::Driver {
     if (polled_ && now - last_poll_ < kPollIntervalMs) return;
     polled_ = true;
     last_poll_ = now;
+    title_wait();
     show(pc.video);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event, pc);
@@ -100,6 +138,19 @@ class WindowDriver final : public platform::Driver {
   }
 
  private:
+  // Puts the title back once the notice has stood its time; returns how long a wait may
+  // last before that is due (-1: no notice stands).
+  int title_wait() {
+    if (!title_shown_) return -1;
+    const Uint64 now = SDL_GetTicks64();
+    if (now >= title_until_) {
+      SDL_SetWindowTitle(window_, kTitle);
+      title_shown_ = false;
+      return -1;
+    }
+    return static_cast<int>(title_until_ - now);
+  }
+
   void handle(const SDL_Event& event, platform::Machine& pc) {
     switch (event.type) {
       case SDL_QUIT: closed_ = true; break;
@@ -186,6 +237,8 @@ class WindowDriver final : public platform::Driver {
   bool drop_text_ = false;
   bool polled_ = false;
   Uint64 last_poll_ = 0;
+  bool title_shown_ = false;
+  Uint64 title_until_ = 0;
   std::vector<int> codes_;
 };
 
@@ -223,7 +276,7 @@ std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& e
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1024, 768};
   const Size size = initial_size(screen_width, {usable.w, usable.h});
   SDL_Window* window =
-      SDL_CreateWindow("RECHNIKA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                        size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     error = one_line("kann kein Fenster öffnen: " + std::string(SDL_GetError()));
