@@ -1,5 +1,6 @@
 // The drawing layer as the plotters use it: a whole framed coordinate system with its
-// grid lines and a sampled curve, the frame alone, styled curves and a hatched polygon.
+// grid lines and a sampled curve, the frame alone, styled curves, a hatched polygon, and
+// the whole drawing page of Funktionsplotter I.
 
 #include <benchmark/benchmark.h>
 
@@ -7,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis.hpp"
+#include "analysis/plotting.hpp"
+#include "analysis/state.hpp"
 #include "graflib/graflib.hpp"
 #include "grid/grid.hpp"
 #include "iolib/iolib.hpp"
 #include "platform/machine.hpp"
 #include "runtime/array.hpp"
+#include "trees/trees.hpp"
 
 namespace {
 
@@ -97,5 +102,22 @@ void BM_Polyfill(benchmark::State& state) {
   for (auto _ : state) graflib::polyfill(p);
 }
 BENCHMARK(BM_Polyfill)->Name("plot/polyfill-star-ega")->Unit(benchmark::kMicrosecond);
+
+// The drawing page of Funktionsplotter I with five functions, each with its first and
+// second derivative (solid, dashed, dotted), one sample per pixel: the legend, the
+// coordinate system, 15 curves sampled and drawn, the sample count.
+void BM_Fplot5(benchmark::State& state) {
+  graphics_page(platform::Adapter::ega);
+  trees::initialize();
+  analysis::initialize();
+  analysis::detail::State& st = analysis::detail::state();
+  st.terms = {"sin(x)", "cos(2*x)*x/4", "x^3/50-x", "5*exp(-x^2)", "sqr(abs(x))-2"};
+  for (int n = 1; n <= 5; ++n)
+    for (int j = 1; j <= 3; ++j) st.styles(n, j) = j;
+  st.range_a(6) = 3;
+  st.resolution = 3;
+  for (auto _ : state) analysis::detail::fplot_page();
+}
+BENCHMARK(BM_Fplot5)->Name("plot/fplot-5-functions")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -124,8 +124,15 @@ void legend() {
   }
 }
 
-// Page 3: the drawing, in the page frame or over the whole screen.
+// Page 3: the drawing, and the key that ends it.
 void fplot2(int& key) {
+  fplot_page();
+  key = iolib::getkey();
+}
+
+}  // namespace
+
+void fplot_page() {
   const runtime::NumArray& a = state().range_a;
   const bool full = iolib::askvoll() == 1;
   if (!full) {
@@ -137,6 +144,7 @@ void fplot2(int& key) {
     grid::grid(a(1), a(2), a(3), a(4), a(5), 0);
   }
   for (int n = 1; n <= kFunctions; ++n) {
+    if (state().terms[static_cast<std::size_t>(n - 1)].empty()) continue;
     const std::string term = composite_term(n);
     for (int order = 0; order <= 2; ++order) {
       const double s = state().styles(n, order + 1);
@@ -158,10 +166,7 @@ void fplot2(int& key) {
                                 "(x)=" + state().terms[static_cast<std::size_t>(n - 1)]
                          << runtime::endl;
   }
-  key = iolib::getkey();
 }
-
-}  // namespace
 
 std::string replace_variable(std::string_view term, std::string_view by) {
   auto letter = [&](std::size_t i) {

@@ -41,6 +41,10 @@ void plotabl(int order, std::string_view term, double p, double style);
 using SampleVisitor = std::function<void(double x, bool defined, double value)>;
 void sample_curve(int order, std::string_view term, double p, const SampleVisitor& visit);
 
+// The drawing page of "Funktionsplotter I" from the folder state, in the page frame with
+// its legend or, with the full-screen flag, over the whole screen; no key is read.
+void fplot_page();
+
 // Composite terms of "Funktionsplotter I": the term of function n (1-5) to draw. A
 // term without the letter f is itself. Otherwise, with i the first and j the last digit
 // 1-5 in it and o its first character of "+-*/^(": for o = "(" the stored term i with
