@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "iolib/number_format.hpp"
 #include "iolib/steps_page.hpp"
 #include "mat1/mat1.hpp"
+#include "mat1/prime_range.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/print.hpp"
@@ -34,6 +36,8 @@ using detail::print_whole;
 
 // The primes a listing keeps for its worked steps.
 constexpr std::size_t kMaxKept = 100000;
+
+bool whole_below_2_53(double x) { return x >= 0 && x < 0x1p53 && x == std::floor(x); }
 
 }  // namespace
 
@@ -128,12 +132,19 @@ void primzahlen() {
       ++count;
       if (primes.size() < kMaxKept) primes.push_back(p);
     };
-    if (a <= 2 && 2 <= b) listed(2);
-    a = std::max(a, 3.0);
-    if (mat1::teiler(a) == 2) a += 1;
-    for (double n = a; n <= b; n += 2) {
-      if (mat1::teiler(n) == 1) listed(n);
-      poll_keyboard();
+    if (whole_below_2_53(a) && whole_below_2_53(b)) {
+      // The same primes by a sieve of the interval.
+      mat1::primes_between(
+          static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b),
+          [&](std::uint64_t p) { listed(static_cast<double>(p)); }, poll_keyboard);
+    } else {
+      if (a <= 2 && 2 <= b) listed(2);
+      a = std::max(a, 3.0);
+      if (mat1::teiler(a) == 2) a += 1;
+      for (double n = a; n <= b; n += 2) {
+        if (mat1::teiler(n) == 1) listed(n);
+        poll_keyboard();
+      }
     }
     // 6. A key back to the mask; F7 shows the worked steps.
     iolib::getkey_with_steps([&] { return detail::prime_steps(from, b, primes, count); });

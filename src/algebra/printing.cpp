@@ -1,5 +1,9 @@
 #include "algebra/printing.hpp"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
 #include "platform/machine.hpp"
@@ -15,7 +19,17 @@ void print_digits(std::string_view digits) {
   runtime::print_text(item);
 }
 
-void print_whole(double n) { print_digits(iolib::xstr_s(n)); }
+std::string whole_text(double n) {
+  if (n >= 0 && n < 1e15 && n == std::floor(n)) {
+    std::array<char, 24> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long long>(n)).ptr;
+    return {digits.data(), end};
+  }
+  return iolib::xstr_s(n);
+}
+
+void print_whole(double n) { print_digits(whole_text(n)); }
 
 void poll_keyboard() {
   if (platform::pc().key_waiting()) iolib::getkey();

@@ -14,6 +14,9 @@ namespace algebra::detail {
 void print_digits(std::string_view digits);
 // A whole number up to 15 digits as such an item.
 void print_whole(double n);
+// The digits print_whole prints: the text of iolib::xstr_s, written directly for whole
+// numbers below 10^15.
+std::string whole_text(double n);
 
 // A waiting key is read: ESC leaves the paragraph, the global keys are served, any other
 // key is consumed.
