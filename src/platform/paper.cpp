@@ -91,7 +91,7 @@ class Sheet {
             const int n = param();
             if (n >= 0) {
               commit();
-              y_ += n * kUnitsY / (nine() ? 216 : 180);
+              advance(n * kUnitsY / (nine() ? 216 : 180));
             }
             break;
           }
@@ -177,8 +177,14 @@ class Sheet {
 
   void feed() {
     commit();
-    y_ += spacing_;
+    advance(spacing_);
     x_ = 0;
+  }
+
+  // Moves the paper up; past the end of the sheet it moves no further.
+  void advance(int units) {
+    constexpr int kBeyond = (kPaperMaxRows + 1) * (kUnitsY / 72);
+    y_ = std::min(y_ + units, kBeyond);
   }
 
   void image(std::span<const std::uint8_t> b, std::size_t& i, int mode, int columns) {

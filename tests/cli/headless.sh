@@ -36,6 +36,14 @@ out=$("$bin" --headless --keys '<Left><Enter><Down>' --screen - 2> /dev/null)
 check "ENDE exits 0" test $? -eq 0
 check "ENDE clears the screen" test -z "$(tr -d ' \n' <<< "$out")"
 
+# F9 without --printer: each hardcopy a new numbered file in the working directory, with
+# the PNG of its paper beside it; a file there already keeps its number to itself.
+mkdir "$tmp/print" && printf 'mine' > "$tmp/print/RECHNIKA-001.PRN"
+(cd "$tmp/print" && "$bin" --headless --keys '<F9><F10>')
+check "F9 and F10 print into new files" test -s "$tmp/print/RECHNIKA-002.PRN" -a -s "$tmp/print/RECHNIKA-003.PRN"
+check "the file there stays" test "$(cat "$tmp/print/RECHNIKA-001.PRN")" = mine
+check "a PNG beside each" test "$(head -c 4 "$tmp/print/RECHNIKA-003.png" | od -An -tx1 | tr -d ' \n')" = 89504e47
+
 # Bad input: one line on standard error, status 2, and nothing ran: the screen dump asked
 # for beside it is neither written nor is its old content touched.
 bad() {

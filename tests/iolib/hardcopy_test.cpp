@@ -21,6 +21,7 @@
 #include "platform/paper.hpp"
 #include "runtime/error.hpp"
 #include "support/error_of.hpp"
+#include "support/headless_run.hpp"
 #include "support/png_read.hpp"
 
 namespace {
@@ -286,6 +287,38 @@ TEST_F(Hardcopy, AMissingShortOrMalformedControlFileRaisesItsError) {
     EXPECT_EQ(error_of([] { iolib::getkey(); }), c.error);
     EXPECT_EQ(platform::pc().printer.bytes_sent(), 0u);
     EXPECT_FALSE(exists(dir_ + "RECHNIKA-001.PRN"));
+  }
+}
+
+// From the menu: F8 on the drawing of Vielecke without a usable control file ends the
+// paragraph through the error box; the next key leaves the box for the menu.
+TEST_F(Hardcopy, F8WithoutAUsableControlFileEndsTheParagraphInTheErrorBox) {
+  const std::string drawing =
+      "<Right><Right><Down><Down><Down><Enter>0<Enter>0<Enter>4<Enter>0<Enter>4<Enter>3<Enter><"
+      "PgDn>";
+  struct Case {
+    const char* contents;  // nullptr: no file
+    const char* text;
+  };
+  const Case cases[] = {
+      {nullptr, "No such file."},
+      {"2\n27\n64\n5\n27\n42\n", "Reading past end of file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::remove("RECHNIKA.PRN");
+    if (c.contents != nullptr) std::ofstream("RECHNIKA.PRN") << c.contents;
+    const testing_support::Screen box =
+        testing_support::run_program(drawing + "<F8>", platform::Adapter::ega, dir_ + "box.prn");
+    bool shown = false;
+    for (int row = 1; row <= 25; ++row)
+      shown =
+          shown || box.rows[static_cast<std::size_t>(row - 1)].find(c.text) != std::string::npos;
+    EXPECT_TRUE(shown) << "the error box";
+    const testing_support::Screen menu =
+        testing_support::run_program(drawing + "<F8>x", platform::Adapter::ega, dir_ + "box.prn");
+    EXPECT_EQ(menu.text(9, 4, 4), "INFO") << "back on the menu";
+    EXPECT_FALSE(exists(dir_ + "box.prn"));
   }
 }
 
