@@ -69,10 +69,10 @@ void kudis2(int& key) {
   detail::State& st = detail::state();
   // 1-2. The term, the interval and the three boxes.
   iolib::text(kTitle, 2);
-  iolib::disp(4, 6,
-              "f(x)=" + st.kudis_term + " ;    x "_cp437 + "ε"_cp437 + " [" +
-                  iolib::xstr_s(st.kudis_from) + ";" + iolib::xstr_s(st.kudis_to) + "]",
-              "n");
+  // Cut at the frame's inner edge: a long term with long ends would overwrite it.
+  const std::string head = "f(x)=" + st.kudis_term + " ;    x "_cp437 + "ε"_cp437 + " [" +
+                           iolib::xstr_s(st.kudis_from) + ";" + iolib::xstr_s(st.kudis_to) + "]";
+  iolib::disp(4, 6, head.substr(0, 73), "n");
   iolib::disp(6, 6, "┌─── Nullstellen ────┐"_cp437, "n");
   iolib::disp(6, 30, "┌───── Extrema ──────┐"_cp437, "n");
   iolib::disp(6, 54, "┌─── Wendepunkte ────┐"_cp437, "n");
@@ -113,15 +113,18 @@ void kudis3(int& key) {
   const runtime::NumArray& ra = st.range_a;
   if (iolib::askvoll() == 0) {
     // 1. The term, the coordinate system and the graph.
+    // In window 4, the left part, so that a long term breaks at its edge instead of
+    // running under the coordinate system, which clears window 2.
     iolib::graphik(kTitle);
+    iolib::setscr(4);
     runtime::Print() << "f(x)=";
     iolib::putterm(st.kudis_term);
     runtime::Print() << runtime::endl << runtime::endl;
     grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 2);
     detail::plotabl(0, st.kudis_term, 1, 1);
     iolib::highlight(1);
-    // 2. The table of values in window 1, below the term.
-    iolib::setscr(1);
+    // 2. The table of values below the term.
+    iolib::setscr(4);
     runtime::Print() << "     x     │     f(x)"_cp437 << runtime::endl
                      << "───────────┼──────────────"_cp437 << runtime::endl;
     // At most 13 rows: beyond 12000 wide a range has more steps of 1000, and more rows

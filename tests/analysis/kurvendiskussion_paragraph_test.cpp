@@ -121,6 +121,18 @@ TEST(Kudis, TheGraphPageHasATableOfValuesOverTheDrawingRange) {
   EXPECT_EQ(trimmed(s.text(19, 6, 28)), "");
 }
 
+TEST(Kudis, ALongTermStaysBesideTheGraphAndInsideTheFrame) {
+  const std::string term = "sin(x)*cos(x)+x^2/10-exp(x/10)*abs(x)+sqr(x*x)";
+  // The graph page: broken at the edge of the left part, the table below it.
+  Screen s = run_program(kKudis + term + "<PgDn><PgDn><PgDn>");
+  EXPECT_EQ(trimmed(s.text(4, 6, 30)), "f(x)=sin(x)*cos(x)+x^2/10");
+  EXPECT_EQ(trimmed(s.text(5, 6, 30)), "     -exp(x/10)*abs(x)+sqr(x");
+  EXPECT_EQ(trimmed(s.text(8, 6, 28)), "     x     │     f(x)");
+  // The search page: the head line cut before the frame.
+  s = run_program(kKudis + term + "<Enter>-9999.99<Enter>9999.99<PgDn>");
+  EXPECT_EQ(s.text(4, 70, 10), "999.99;99║");
+}
+
 TEST(Kudis, TableStepIsTheFirstOfTheListThatMakesAtMostTwelveSteps) {
   struct Case {
     const char* range;  // x from, x to on the range page
