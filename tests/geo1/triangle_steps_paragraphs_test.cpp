@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +165,12 @@ std::map<std::string, double> step_values(const std::vector<std::string>& rows) 
   return values;
 }
 
+// Whether a row holds a number with more than four decimals (binary noise such as
+// 0.30000000000000004 would).
+bool has_noise(const std::string& row) {
+  return std::regex_search(row, std::regex(R"(\d\.\d{5,})"));
+}
+
 // All rows of the steps, paged through with PgDn.
 std::vector<std::string> all_step_rows(const std::string& keys) {
   std::vector<std::string> rows;
@@ -211,7 +218,9 @@ TEST(RightTriangleSteps, EndInThePageAndComputeTheTriangleForRandomPairs) {
           << context;
     // Every quantity the steps compute is that of the triangle (the pair was typed to 4
     // decimals).
-    const std::map<std::string, double> computed = step_values(all_step_rows(keys));
+    const std::vector<std::string> rows = all_step_rows(keys);
+    for (const std::string& r : rows) EXPECT_FALSE(has_noise(r)) << context << ": " << r;
+    const std::map<std::string, double> computed = step_values(rows);
     EXPECT_EQ(computed.size(), 7u) << context;
     for (std::size_t k = 0; k < 9; ++k) {
       const auto it = computed.find(names[k]);
@@ -269,7 +278,9 @@ TEST(TriangleSteps, EndInThePageAndComputeTheTriangleForRandomInput) {
       EXPECT_EQ(end[2], stripped(page.text(22, 6, 30))) << context;
       // Perimeter, area and radii against the triangle made from (the names may have been
       // turned round, which leaves those alone).
-      const std::map<std::string, double> computed = step_values(all_step_rows(solution));
+      const std::vector<std::string> rows = all_step_rows(solution);
+      for (const std::string& r : rows) EXPECT_FALSE(has_noise(r)) << context << ": " << r;
+      const std::map<std::string, double> computed = step_values(rows);
       bool same = true;
       for (const auto& [name, value] : want) {
         ASSERT_EQ(computed.count(name), 1u) << context << name;
