@@ -204,16 +204,9 @@ std::string composite_term(int n) {
 }  // namespace detail
 
 void fplot() {
-  int page = 1;
-  for (;;) {
-    int key = 0;
-    switch (page) {
-      case 1: detail::fplot1(key); break;
-      case 2: detail::range(detail::state().range_a, detail::kTitle, key); break;
-      default: detail::fplot2(key); break;
-    }
-    iolib::weiter(page, key, 3);
-  }
+  iolib::paged({detail::fplot1,
+                [](int& key) { detail::range(detail::state().range_a, detail::kTitle, key); },
+                detail::fplot2});
 }
 
 }  // namespace analysis

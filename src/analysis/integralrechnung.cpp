@@ -164,15 +164,8 @@ void integ2(int& key) {
 }  // namespace
 
 void integ() {
-  int page = 1, key = 0;
-  for (;;) {
-    switch (page) {
-      case 1: integ1(key); break;
-      case 2: detail::range(detail::state().range_a, kTitle, key); break;
-      default: integ2(key); break;
-    }
-    iolib::weiter(page, key, 3);
-  }
+  iolib::paged(
+      {integ1, [](int& key) { detail::range(detail::state().range_a, kTitle, key); }, integ2});
 }
 
 }  // namespace analysis

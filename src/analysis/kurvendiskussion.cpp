@@ -187,16 +187,8 @@ void search_page(double from, double to) {
 }  // namespace detail
 
 void kudis() {
-  int page = 1, key = 0;
-  for (;;) {
-    switch (page) {
-      case 1: kudis1(key); break;
-      case 2: kudis2(key); break;
-      case 3: detail::range(detail::state().range_a, kTitle, key); break;
-      default: kudis3(key); break;
-    }
-    iolib::weiter(page, key, 4);
-  }
+  iolib::paged({kudis1, kudis2,
+                [](int& key) { detail::range(detail::state().range_a, kTitle, key); }, kudis3});
 }
 
 }  // namespace analysis

@@ -216,27 +216,13 @@ void para2(int& key) {
 }  // namespace
 
 void schar() {
-  int page = 1, key = 0;
-  for (;;) {
-    switch (page) {
-      case 1: schar1(key); break;
-      case 2: detail::range(detail::state().range_a, kScharTitle, key); break;
-      default: schar2(key); break;
-    }
-    iolib::weiter(page, key, 3);
-  }
+  iolib::paged(
+      {schar1, [](int& key) { detail::range(detail::state().range_a, kScharTitle, key); }, schar2});
 }
 
 void para() {
-  int page = 1, key = 0;
-  for (;;) {
-    switch (page) {
-      case 1: para1(key); break;
-      case 2: detail::range(detail::state().range_b, kParaTitle, key); break;
-      default: para2(key); break;
-    }
-    iolib::weiter(page, key, 3);
-  }
+  iolib::paged(
+      {para1, [](int& key) { detail::range(detail::state().range_b, kParaTitle, key); }, para2});
 }
 
 }  // namespace analysis

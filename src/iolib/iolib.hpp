@@ -6,8 +6,10 @@
 //
 // Texts are code page 437 byte strings throughout.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace runtime {
 class Error;
@@ -108,6 +110,9 @@ void testflag(int& flag, std::string& text1, std::string& text2);
 // Paging between the pages of a paragraph: F3 on the last page sets the full-screen
 // flag, F4 clears it, PgUp goes back, any other key on; pages wrap around.
 void weiter(int& page, int key, int page_count);
+// The pages of a paragraph, from the first: pages[k - 1] draws page k and stores the key
+// that left it, and weiter pages on. Only an error ends it (ESC raises 666).
+[[noreturn]] void paged(const std::vector<std::function<void(int& key)>>& pages);
 
 // --- hardcopy -------------------------------------------------------------------------
 // Prints the screen: needles 0 for a 9-needle printer, 1 for a 24-needle one. Waits for

@@ -91,4 +91,12 @@ void weiter(int& page, int k, int page_count) {
   if (page > page_count) page = 1;
 }
 
+void paged(const std::vector<std::function<void(int& key)>>& pages) {
+  int page = 1, key = 0;
+  for (;;) {
+    pages[static_cast<std::size_t>(page - 1)](key);
+    weiter(page, key, static_cast<int>(pages.size()));
+  }
+}
+
 }  // namespace iolib

@@ -182,16 +182,6 @@ void regres3(int& key) {
 
 }  // namespace
 
-void regres() {
-  int page = 1, key = 0;
-  for (;;) {
-    switch (page) {
-      case 1: regres1(key); break;
-      case 2: regres2(key); break;
-      default: regres3(key); break;
-    }
-    iolib::weiter(page, key, 3);
-  }
-}
+void regres() { iolib::paged({regres1, regres2, regres3}); }
 
 }  // namespace stochastik
