@@ -400,6 +400,9 @@ INSTANTIATE_TEST_SUITE_P(
     Routines, HardcopyPaper,
     ::testing::Values(Routine{"hc24ega", platform::Adapter::ega, "EGAHIRES", 1, 3, 2, 80, 24},
                       Routine{"hc9ega", platform::Adapter::ega, "EGAHIRES", 0, 1, 1, 0, 0},
+                      // The monochrome EGA's screen has the colour one's size and layout.
+                      Routine{"hc24ega_on_egamono", platform::Adapter::egamono, "EGAHIRES", 1, 3, 2,
+                              80, 24},
                       Routine{"hc24herc", platform::Adapter::hercules, "HERCULES", 1, 3, 2, 0, 24},
                       Routine{"hc9herc", platform::Adapter::hercules, "HERCULES", 0, 1, 1, 0, 0},
                       Routine{"hc24cga", platform::Adapter::cga, "HIRES", 1, 5, 2, 80, 24},
