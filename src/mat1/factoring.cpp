@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace mat1::detail {
@@ -28,6 +29,14 @@ class Montgomery {
     const u128 mn = static_cast<u128>(m) * n_;
     const u64 hi = static_cast<u64>(t >> 64), sub = static_cast<u64>(mn >> 64);
     return hi >= sub ? hi - sub : hi - sub + n_;
+  }
+  // REDC of a·b without the last correction: for a·b < n·2^64 the result lies in
+  // (-n, n) and is returned as that value plus 2^64 when negative (the caller adds n).
+  u64 redc_lazy(u64 a, u64 b) const {
+    const u128 t = static_cast<u128>(a) * b;
+    const u64 m = static_cast<u64>(t) * inv_;
+    const u128 mn = static_cast<u128>(m) * n_;
+    return static_cast<u64>(t >> 64) - static_cast<u64>(mn >> 64);
   }
   u64 add(u64 a, u64 b) const {
     const u64 s = a + b;
@@ -102,20 +111,28 @@ u64 rho_factor(u64 n, void (*poll)()) {
   // are multiplied together in batches of kBatch so that one gcd serves many steps.
   // A batch that overshoots (gcd = n) is walked again one step at a time; a walk that
   // gives n even so is started again with the next c.
+  //
+  // Below 2^60 the walk's values are left unreduced in [0, 3n): the REDC of a product
+  // below 9n^2 <= n·2^64 lies in (-n, n), so that adding n (and c) makes it positive
+  // without a comparison, and a difference of two values is a multiple of a factor p
+  // exactly when the residues mod p agree.
   constexpr u64 kBatch = 128;
   const Montgomery m(n);
+  const bool lazy = n < (u64{1} << 60);
   for (u64 c0 = 1;; ++c0) {
-    const u64 c = m.to(c0);
+    const u64 c = m.to(c0), nc = n + c;
+    auto step = [&](u64 v) { return lazy ? m.redc_lazy(v, v) + nc : m.add(m.mul(v, v), c); };
+    auto times = [&](u64 q, u64 d) { return lazy ? m.redc_lazy(q, d) + n : m.mul(q, d); };
     u64 y = m.to(2), x = y, ys = y, q = m.one(), g = 1;
     for (u64 r = 1; g == 1; r <<= 1) {
       x = y;
-      for (u64 i = 0; i < r; ++i) y = m.add(m.mul(y, y), c);
+      for (u64 i = 0; i < r; ++i) y = step(y);
       for (u64 k = 0; k < r && g == 1; k += kBatch) {
         ys = y;
         const u64 steps = std::min(kBatch, r - k);
         for (u64 i = 0; i < steps; ++i) {
-          y = m.add(m.mul(y, y), c);
-          q = m.mul(q, absolute_difference(x, y));
+          y = step(y);
+          q = times(q, absolute_difference(x, y));
         }
         g = std::gcd(q, n);
         if (poll != nullptr && r >= 1024) poll();
@@ -123,7 +140,7 @@ u64 rho_factor(u64 n, void (*poll)()) {
     }
     if (g == n) {
       do {
-        ys = m.add(m.mul(ys, ys), c);
+        ys = step(ys);
         g = std::gcd(absolute_difference(x, ys), n);
       } while (g == 1);
     }
@@ -131,13 +148,51 @@ u64 rho_factor(u64 n, void (*poll)()) {
   }
 }
 
+namespace {
+
+// The prime factors of n >= 2 (with repetition, in no order) appended to `out`.
+void split(u64 n, void (*poll)(), std::vector<u64>& out) {
+  if (n % 2 == 0) {
+    out.push_back(2);
+    if (n > 2) split(n / 2, poll, out);
+    return;
+  }
+  for (u64 p = 3; p < 64; p += 2)
+    if (n % p == 0) {
+      out.push_back(p);
+      if (n > p) split(n / p, poll, out);
+      return;
+    }
+  if (is_prime(n)) {
+    out.push_back(n);
+    return;
+  }
+  // A square (of a prime, most often) is split without a walk.
+  const auto s = static_cast<u64>(std::sqrt(static_cast<double>(n)));
+  for (u64 t = s > 0 ? s - 1 : 0; t <= s + 1; ++t)
+    if (t * t == n) {
+      split(t, poll, out);
+      split(t, poll, out);
+      return;
+    }
+  const u64 d = rho_factor(n, poll);
+  split(d, poll, out);
+  split(n / d, poll, out);
+}
+
+}  // namespace
+
+std::vector<u64> prime_factors(u64 n, void (*poll)()) {
+  std::vector<u64> primes;
+  if (n >= 2) split(n, poll, primes);
+  std::sort(primes.begin(), primes.end());
+  primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
+  return primes;
+}
+
 u64 smallest_prime_factor(u64 n, void (*poll)()) {
   if (n % 2 == 0) return 2;
-  for (u64 p = 3; p < 64; p += 2)
-    if (n % p == 0) return p;
-  if (is_prime(n)) return n;
-  const u64 d = rho_factor(n, poll);
-  return std::min(smallest_prime_factor(d, poll), smallest_prime_factor(n / d, poll));
+  return prime_factors(n, poll).front();
 }
 
 }  // namespace mat1::detail

@@ -4,6 +4,7 @@
 // benchmarks).
 
 #include <cstdint>
+#include <vector>
 
 namespace mat1::detail {
 
@@ -14,6 +15,9 @@ bool is_prime(std::uint64_t n);
 // small factors the caller has already tried: it splits n with rho until only primes
 // are left. `poll` (may be null) is called every few hundred rho steps.
 std::uint64_t smallest_prime_factor(std::uint64_t n, void (*poll)() = nullptr);
+
+// The distinct prime factors of n in ascending order (none for n < 2).
+std::vector<std::uint64_t> prime_factors(std::uint64_t n, void (*poll)() = nullptr);
 
 // A factor d of the odd composite n with 1 < d < n.
 std::uint64_t rho_factor(std::uint64_t n, void (*poll)() = nullptr);

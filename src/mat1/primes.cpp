@@ -29,6 +29,10 @@ struct OddPrime {
 struct State {
   runtime::NumArray table;
   std::vector<OddPrime> odd;  // the table without 2
+  // The last number split by rho and its distinct prime factors: a factorisation loop
+  // asks next for its cofactors, whose factors are among these.
+  u64 split = 0;
+  std::vector<u64> split_primes;
 };
 
 State& state() {
@@ -89,9 +93,20 @@ double teiler(double n) {
   }
   // No factor up to 9973 and m >= 9973^2: trial division would go on with the odd numbers
   // from 9977 and stop at the smallest prime factor, or at sqrt(m) for a prime.
+  State& s = state();
+  if (m < s.split && s.split % m == 0) {
+    // A cofactor: m has no factor in the table, so every prime factor of m is one of the
+    // split number's; the smallest that divides m is m's smallest. (The same number
+    // again is split again.)
+    for (const u64 p : s.split_primes)
+      if (m % p == 0) return p == m ? 1 : static_cast<double>(p);
+  }
   if (detail::is_prime(m)) return 1;
   poll_keyboard();
-  return static_cast<double>(detail::smallest_prime_factor(m, poll_keyboard));
+  std::vector<u64> primes = detail::prime_factors(m, poll_keyboard);
+  s.split = m;
+  s.split_primes = std::move(primes);
+  return static_cast<double>(s.split_primes.front());
 }
 
 }  // namespace mat1

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "mat1/mat1.hpp"
 #include "platform/machine.hpp"
@@ -69,6 +72,67 @@ TEST_F(TeilerDifferential, RandomNumbersBelow10To15) {
         << p << " * " << q;
     EXPECT_EQ(mat1::teiler(static_cast<double>(p * p)), static_cast<double>(p)) << p << "^2";
   }
+}
+
+// The factorisation loop of "Primfaktorzerlegung" (teiler, then division while it
+// divides) against trial division, on the numbers hardest for it below 10^15: squares of
+// primes beyond the table, two and three primes of similar size, and each number twice
+// and after another's cofactor, as a loop meets them.
+TEST_F(TeilerDifferential, TheFactorisationLoopOnHardNumbers) {
+  auto by_trial_division = [](u64 n) {
+    std::vector<u64> primes;
+    while (n > 1) {
+      const u64 p = smallest_factor(n);
+      primes.push_back(p);
+      n /= p;
+    }
+    return primes;
+  };
+  auto by_teiler = [](u64 n) {
+    std::vector<u64> primes;
+    double m = static_cast<double>(n), p = 1;
+    do {
+      p = mat1::teiler(m);
+      if (p > 1)
+        while (std::fmod(m, p) == 0) {
+          primes.push_back(static_cast<u64>(p));
+          m /= p;
+        }
+    } while (m != 1 && p != 1);
+    if (m > 1) primes.push_back(static_cast<u64>(m));
+    return primes;
+  };
+  struct Case {
+    u64 n;
+    std::vector<u64> primes;
+  };
+  std::vector<Case> cases;
+  // The last a factor of the number before it, asked alone.
+  for (const u64 n :
+       {u64{999999999999989}, u64{999997874844049}, u64{999998950017311}, u64{999510067897129},
+        u64{617673396283947}, u64{999999999999999}, u64{99999989} * 9999991, u64{99999989}})
+    cases.push_back({n, by_trial_division(n)});
+  std::mt19937_64 random(1502);
+  auto random_prime = [&](u64 from, u64 to) {
+    std::uniform_int_distribution<u64> in(from, to);
+    for (;;)
+      if (const u64 p = in(random) | 1; smallest_factor(p) == p) return p;
+  };
+  auto sorted = [](std::vector<u64> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  // Random products whose factors are known, in the order a loop may meet them.
+  for (int i = 0; i < 40; ++i) {
+    const u64 p = random_prime(10007, 31622776), q = random_prime(10007, 999999999999999 / p);
+    cases.push_back({p * q, sorted({p, q})});
+    cases.push_back({p * q, sorted({p, q})});
+    cases.push_back({p * p, {p, p}});
+    const u64 a = random_prime(10007, 99999), b = random_prime(10007, 99999),
+              c = random_prime(10007, 99999);
+    cases.push_back({a * b * c, sorted({a, b, c})});
+  }
+  for (const Case& c : cases) EXPECT_EQ(by_teiler(c.n), c.primes) << c.n;
 }
 
 }  // namespace
