@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -68,6 +70,34 @@ TEST(Round10, AgreesWithTheGeneralRoundingOverTheRange) {
     const double v = unit(rng) * std::pow(10.0, std::floor(exponent(rng))) * (rng() % 2 ? 1 : -1);
     expect_general(v);
   }
+}
+
+// The fast path against the digits on random doubles of every magnitude from 2^-36 to
+// 2^21, as many below 2^19 as above (where the shortest decimal's eleventh place
+// decides); it must decide nearly all of them itself. The count keeps the test within a
+// few hundred milliseconds under the sanitizers.
+TEST(Round10, TheFastPathEqualsTheDigitsAtEveryMagnitude) {
+  constexpr int kCount = 1 << 20;
+  std::mt19937_64 rng(20270102);
+  std::uniform_int_distribution<int> exponent(-36, 20);
+  int undecided = 0, mismatched = 0;
+  for (int i = 0; i < kCount; ++i) {
+    const std::uint64_t mantissa = rng() >> 12;
+    const auto biased = static_cast<std::uint64_t>(exponent(rng) + 1023);
+    std::uint64_t bits = biased << 52 | mantissa;
+    if (i % 2 != 0) bits |= std::uint64_t{1} << 63;
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    double fast = 0;
+    if (!trees::detail::round10_fast(v, fast)) {
+      ++undecided;
+      continue;
+    }
+    if (fast != round10_exact(v) && ++mismatched <= 5)
+      ADD_FAILURE() << std::hexfloat << v << ": fast " << fast << ", digits " << round10_exact(v);
+  }
+  EXPECT_EQ(mismatched, 0);
+  EXPECT_LT(undecided, kCount / 1000);
 }
 
 }  // namespace
