@@ -9,6 +9,7 @@
 #include "frontend/terminal/pixel_page.hpp"
 #include "frontend/terminal/sixel.hpp"
 #include "frontend/terminal/text_cells.hpp"
+#include "frontend/terminal/tmux.hpp"
 #include "frontend/terminal/unicode_graphics.hpp"
 #include "platform/cp437.hpp"
 
@@ -185,21 +186,43 @@ void FrameWriter::render_image(const platform::Video& video, const TerminalSize&
   add_cursor(video, page);
   const IndexedImage picture = resample(page.image, target.width, target.height);
   out += "\x1B[H";  // cursor to the top left, where the picture goes
+  // Through tmux the picture goes to the terminal outside, whose cursor tmux has not
+  // moved yet: it is put at the pane's top left there, and back afterwards.
+  std::string image;
+  if (caps_.tmux.on) {
+    image += "\x1B\x37";  // ESC 7: save the cursor
+    image += "\x1B[" + std::to_string(caps_.tmux.top + 1) + ";" +
+             std::to_string(caps_.tmux.left + 1) + "H";  // the pane's top left
+  }
   if (protocol_ == PixelProtocol::sixel) {
-    if (!image_shown_) out += "\x1B[?8452h";  // cursor beside the image afterwards
-    encode_sixel(picture, out);
+    if (!image_shown_) image += "\x1B[?8452h";  // cursor beside the image afterwards
+    encode_sixel(picture, image);
   } else {
     const int next = image_id_ == 1 ? 2 : 1;
-    encode_kitty(picture, next, out);
-    if (image_shown_) kitty_delete(image_id_, out);  // the old one, now covered
+    encode_kitty(picture, next, image);
+    if (image_shown_) kitty_delete(image_id_, image);  // the old one, now covered
     image_id_ = next;
+  }
+  if (caps_.tmux.on) {
+    image += "\x1B\x38";  // ESC 8: restore the cursor
+    wrap_for_tmux(image, out);
+  } else {
+    out += image;
   }
   painter_.forget_cursor();
   image_shown_ = true;
 }
 
 void FrameWriter::leave_image(std::string& out) {
-  if (protocol_ == PixelProtocol::kitty) kitty_delete(0, out);
+  if (protocol_ == PixelProtocol::kitty) {
+    std::string del;
+    kitty_delete(0, del);
+    if (caps_.tmux.on) {
+      wrap_for_tmux(del, out);
+    } else {
+      out += del;
+    }
+  }
   painter_.invalidate();  // the clear that follows removes sixel pixels
   image_shown_ = false;
 }

@@ -30,13 +30,14 @@ bool ends_with(std::string_view s, std::string_view tail) { return s.ends_with(t
 
 }  // namespace
 
-std::string probe_queries(bool graphics_query) {
+std::string probe_queries(bool graphics_query, bool through_tmux) {
+  constexpr std::string_view kGraphicsQuery =
+      "\x1B_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1B\\";  // kitty graphics: query only
   std::string q;
   q += "\x1B[?u";       // kitty keyboard protocol: current flags
   q += "\x1B[?2026$p";  // is synchronized output known (DECRQM)
-  if (graphics_query) {
-    q += "\x1B_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1B\\";  // kitty graphics: query only
-  }
+  if (graphics_query) q += kGraphicsQuery;
+  if (through_tmux) wrap_for_tmux(kGraphicsQuery, q);
   q += "\x1B[14t";  // text area in pixels
   q += "\x1B[16t";  // character cell in pixels
   q += "\x1B[c";    // primary device attributes: last, every terminal answers it

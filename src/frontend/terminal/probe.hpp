@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/terminal/tmux.hpp"
+
 namespace frontend::terminal {
 
 struct Capabilities {
@@ -18,11 +20,16 @@ struct Capabilities {
   int area_w = 0;  // pixels of the text area; 0 when not told
   int area_h = 0;
   bool answered = false;  // the DA1 answer came
+  // Inside tmux with passthrough on: sixel and kitty_graphics are the outer terminal's,
+  // and the image sequences go to it wrapped.
+  Passthrough tmux;
 };
 
 // The queries. `graphics_query`: include the kitty graphics query (terminals that do not
-// know APC strings, like the Linux console, would print it).
-std::string probe_queries(bool graphics_query);
+// know APC strings, like the Linux console, would print it). `through_tmux`: ask the
+// terminal outside tmux for the kitty graphics too, through the passthrough (tmux hands
+// its answer on; the outer terminal's other answers it keeps to itself).
+std::string probe_queries(bool graphics_query, bool through_tmux = false);
 
 // Takes one answer (a whole sequence as the key decoder keeps it) into `caps`.
 void take_reply(std::string_view reply, Capabilities& caps);

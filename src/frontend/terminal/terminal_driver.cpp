@@ -11,6 +11,7 @@
 #include "frontend/terminal/frame_writer.hpp"
 #include "frontend/terminal/key_decoder.hpp"
 #include "frontend/terminal/probe.hpp"
+#include "frontend/terminal/tmux.hpp"
 #include "frontend/terminal/tty.hpp"
 #include "platform/keys.hpp"
 
@@ -26,6 +27,7 @@ constexpr milliseconds kFrameGap{16};      // at most about 60 frames a second
 constexpr milliseconds kPollGap{33};       // a computation's polls: about 30 a second
 constexpr int kProbeMs = 500;              // the longest wait for the DA1 answer
 constexpr int kProbeGraceMs = 30;          // and for answers behind it
+constexpr int kTmuxProbeMs = 300;          // and for the outer terminal's answer through tmux
 constexpr int kResizeMs = 300;             // the longest wait for a terminal to take a new size
 constexpr milliseconds kNoticeTime{4000};  // a notice stands this long in the title
 
@@ -56,15 +58,21 @@ constexpr std::string_view kKittyKeysOn = "\x1B[>1u";  // kitty keys: disambigua
 
 // Undoes the entering in reverse. CAN first cancels a sequence a signal cut in half.
 std::string leave_sequence(const Capabilities& caps, bool kitty_keys) {
-  std::string s = "\x18";                                   // CAN: abandon a sequence in progress
-  if (caps.synchronized) s += "\x1B[?2026l";                // end a synchronized update
-  if (kitty_keys) s += "\x1B[<u";                           // kitty keys: pop our flags
-  s += "\x1B[?2004l";                                       // bracketed paste off
-  if (caps.sixel) s += "\x1B[?8452l";                       // sixel cursor placement back
-  if (caps.kitty_graphics) s += "\x1B_Ga=d,d=A,q=2\x1B\\";  // delete every image
-  s += "\x1B[0m";                                           // default colours
-  s += "\x1B[?25h";                                         // show the cursor
-  s += "\x1B[?1049l";                                       // main screen
+  std::string s = "\x18";                     // CAN: abandon a sequence in progress
+  if (caps.synchronized) s += "\x1B[?2026l";  // end a synchronized update
+  if (kitty_keys) s += "\x1B[<u";             // kitty keys: pop our flags
+  s += "\x1B[?2004l";                         // bracketed paste off
+  std::string images;
+  if (caps.sixel) images += "\x1B[?8452l";                       // sixel cursor placement back
+  if (caps.kitty_graphics) images += "\x1B_Ga=d,d=A,q=2\x1B\\";  // delete every image
+  if (caps.tmux.on && !images.empty()) {
+    wrap_for_tmux(images, s);  // to the terminal outside tmux, which has them
+  } else {
+    s += images;
+  }
+  s += "\x1B[0m";      // default colours
+  s += "\x1B[?25h";    // show the cursor
+  s += "\x1B[?1049l";  // main screen
   return s;
 }
 
@@ -270,25 +278,49 @@ SizeRequest ask_for_room(KeyReader& reader) {
 
 // Asks what the terminal can do; answers come through the key decoder, keys typed
 // meanwhile stay in it.
-Capabilities probe(KeyReader& reader, bool graphics_query) {
+Capabilities probe(KeyReader& reader, bool graphics_query, bool through_tmux) {
   Capabilities caps;
-  tty::write_all(probe_queries(graphics_query));
+  tty::write_all(probe_queries(graphics_query, through_tmux));
+  auto take_replies = [&] {
+    for (const auto& r : reader.decoder().replies()) take_reply(r, caps);
+    reader.decoder().replies().clear();
+  };
   const auto deadline = Clock::now() + milliseconds(kProbeMs);
   while (!caps.answered) {
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
     if (!reader.pump(static_cast<int>(left))) break;
-    for (const auto& r : reader.decoder().replies()) take_reply(r, caps);
-    reader.decoder().replies().clear();
+    take_replies();
   }
-  // Under tmux answers may overtake each other: a moment more for stragglers.
-  const auto grace = Clock::now() + milliseconds(kProbeGraceMs);
-  while (caps.answered && Clock::now() < grace) {
+  // Under tmux answers may overtake each other: a moment more for stragglers. The answer
+  // of the terminal outside comes after tmux's own DA1 answer, the way there and back
+  // being longer; only a terminal with the kitty graphics answers at all.
+  const int wait_ms = through_tmux ? kTmuxProbeMs : kProbeGraceMs;
+  const auto grace = Clock::now() + milliseconds(wait_ms);
+  while (caps.answered && Clock::now() < grace && !(through_tmux && caps.kitty_graphics)) {
     if (!reader.pump(kProbeGraceMs / 3)) break;
-    for (const auto& r : reader.decoder().replies()) take_reply(r, caps);
-    reader.decoder().replies().clear();
+    take_replies();
   }
   return caps;
+}
+
+// How graphics pages reach the screen: RECHNIKA_PIXELS=kitty, sixel or braille chooses
+// instead of the probe. Inside tmux, kitty images go to the terminal outside through the
+// passthrough; sixel too when chosen so (a tmux that shows sixel itself says so in its
+// DA1 answer and gets the images directly).
+void choose_pixels(Capabilities& caps, const Passthrough& tmux) {
+  const char* forced = std::getenv("RECHNIKA_PIXELS");
+  const std::string_view choice = forced != nullptr ? forced : "";
+  if (choice == "kitty" || choice == "sixel") {
+    caps.kitty_graphics = choice == "kitty";
+    caps.sixel = choice == "sixel";
+    if (tmux.on) caps.tmux = tmux;
+  } else if (choice == "braille" || choice == "none") {
+    caps.kitty_graphics = caps.sixel = false;
+  } else if (tmux.on && caps.kitty_graphics) {
+    caps.sixel = false;
+    caps.tmux = tmux;
+  }
 }
 
 }  // namespace
@@ -307,7 +339,9 @@ std::unique_ptr<platform::Driver> open_on(int in_fd, int out_fd, std::string& er
   KeyReader reader(input, kEscapeMs);
   // The Linux console knows no APC strings and would print the graphics query.
   const bool graphics_query = !env_is("TERM", {"linux"});
-  Capabilities caps = probe(reader, graphics_query);
+  const Passthrough tmux = ask_tmux();
+  Capabilities caps = probe(reader, graphics_query, tmux.on);
+  choose_pixels(caps, tmux);
   const bool kitty_keys = caps.kitty_keyboard;
   std::string enter(kEnterBase);
   if (kitty_keys) {
