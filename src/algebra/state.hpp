@@ -6,6 +6,7 @@
 
 #include "algebra/calculator.hpp"
 #include "runtime/array.hpp"
+#include "runtime/module_state.hpp"
 
 namespace algebra::detail {
 
@@ -29,9 +30,6 @@ struct State {
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.
-inline State& state() {
-  static State s;
-  return s;
-}
+inline State& state() { return runtime::module_state<State>(); }
 
 }  // namespace algebra::detail

@@ -7,6 +7,7 @@
 
 #include "analysis/area_sums.hpp"
 #include "runtime/array.hpp"
+#include "runtime/module_state.hpp"
 
 namespace analysis::detail {
 
@@ -66,9 +67,6 @@ struct State {
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.
-inline State& state() {
-  static State s;
-  return s;
-}
+inline State& state() { return runtime::module_state<State>(); }
 
 }  // namespace analysis::detail

@@ -3,6 +3,7 @@
 // from one visit to the next.
 
 #include "runtime/array.hpp"
+#include "runtime/module_state.hpp"
 
 namespace geo1::detail {
 
@@ -22,10 +23,7 @@ struct State {
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.
-inline State& state() {
-  static State s;
-  return s;
-}
+inline State& state() { return runtime::module_state<State>(); }
 
 // The number of the last point among points 1 to 12 that is not the origin; 0 when
 // there is none. Points 13 and 14 of the mask are not looked at.

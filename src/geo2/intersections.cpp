@@ -123,14 +123,13 @@ void schnittgerade() {
     detail::intro("Schnitt von zwei Ebenen",
                   {"Das Programm bestimmt zu 2 Ebenen die Schnittgerade, den Abstand",
                    "der Gerade vom Ursprung  und den Schnittwinkel der beiden Ebenen."});
-    detail::PlaneMeeting m;
-    for (;;) {
-      input::clrline(13, 13);
-      run_on(mask, planes);
-      m = detail::meet_planes(row_of(planes, 1), row_of(planes, 2));
-      if (!m.parallel) break;
-      input::meldung(14, 6, "Die beiden Ebenen sind parallel");
-    }
+    const detail::PlaneMeeting m = detail::ask_until(
+        [&] {
+          input::clrline(13, 13);
+          run_on(mask, planes);
+          return detail::meet_planes(row_of(planes, 1), row_of(planes, 2));
+        },
+        [](const auto& answer) { return answer.parallel; }, 14, "Die beiden Ebenen sind parallel");
     const std::array<double, 4> e1 = row_of(planes, 1), e2 = row_of(planes, 2);
     iolib::graphik("Schnitt von zwei Ebenen");
     // The drawing first: it clears window 2, which the longer lines beside it reach.
@@ -183,13 +182,13 @@ void schnittebene() {
                   {"Das Programm bestimmt zu zwei Kugeln Schnittkreis und Schnittebene."});
     iolib::disp(7, 6, "1. Kugel:  M (", "n");
     iolib::disp(9, 6, "2. Kugel:  M (", "n");
-    detail::SphereMeeting m;
-    for (;;) {
-      run_on(mask, spheres);
-      m = detail::meet_spheres(row_of(spheres, 1), row_of(spheres, 2));
-      if (m.meet) break;
-      input::meldung(14, 6, "Die beiden Kugeln schneiden sich nicht");
-    }
+    const detail::SphereMeeting m = detail::ask_until(
+        [&] {
+          run_on(mask, spheres);
+          return detail::meet_spheres(row_of(spheres, 1), row_of(spheres, 2));
+        },
+        [](const auto& answer) { return !answer.meet; }, 14,
+        "Die beiden Kugeln schneiden sich nicht");
     const std::array<double, 4>& k1 = m.first;
     const std::array<double, 4>& k2 = m.second;
     iolib::graphik("Schnitt von zwei Kugeln");
@@ -234,14 +233,18 @@ void schnittkreis() {
   for (;;) {
     detail::intro("Schnitt von Ebene und Kugel",
                   {"Das Programm bestimmt den Schnittkreis einer Ebene mit einer Kugel."});
-    detail::PlaneSphereMeeting m;
-    for (;;) {
-      run_on(mask, kept);
-      m = detail::meet_plane_sphere(row_of(kept, 1), row_of(kept, 2));
-      if (m.no_normal) continue;
-      if (m.meet) break;
-      input::meldung(14, 6, "Ebene und Kugel schneiden sich nicht");
-    }
+    // A plane without a normal is asked again without a word.
+    const detail::PlaneSphereMeeting m = detail::ask_until(
+        [&] {
+          detail::PlaneSphereMeeting answer;
+          do {
+            run_on(mask, kept);
+            answer = detail::meet_plane_sphere(row_of(kept, 1), row_of(kept, 2));
+          } while (answer.no_normal);
+          return answer;
+        },
+        [](const auto& answer) { return !answer.meet; }, 14,
+        "Ebene und Kugel schneiden sich nicht");
     const std::array<double, 4> e = row_of(kept, 1), k = row_of(kept, 2);
     const double r = std::fabs(k[3]);
     iolib::graphik("Schnitt von Ebene und Kugel");

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/field_display.hpp"
 #include "mat1/mat1.hpp"
 #include "runtime/print.hpp"
 
@@ -18,6 +19,16 @@ runtime::Print at_row(int row);
 void intro(std::string_view title, std::initializer_list<const char*> lines);
 // Prints one line of UTF-8 text and ends it.
 void line(std::string_view utf8);
+
+// What `ask` gives, asked again after the refusal in row `row` while `refused` holds for it.
+template <typename Ask, typename Refused>
+auto ask_until(Ask ask, Refused refused, int row, std::string_view refusal) {
+  for (;;) {
+    auto answer = ask();
+    if (!refused(answer)) return answer;
+    input::meldung(row, 6, refusal);
+  }
+}
 
 // The five rows of column vectors side by side, each row ended: the first vector with the
 // arrow and "x =", every further one behind its factor label (" + r∙", " + s∙").

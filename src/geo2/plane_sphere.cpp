@@ -56,13 +56,13 @@ void ebene() {
     detail::intro("Ebene durch drei Punkte",
                   {"Drei Raumpunkte, die nicht auf einer Geraden liegen, bestimmen genau",
                    "eine Ebene. Das Programm stellt die Gleichung dieser Ebene auf."});
-    detail::PlaneThroughPoints p;
-    for (;;) {
-      input::getpts(7, 6, points);
-      p = detail::plane_through(points);
-      if (!p.collinear) break;
-      input::meldung(14, 6, "Die Punkte liegen auf einer Geraden");
-    }
+    const detail::PlaneThroughPoints p = detail::ask_until(
+        [&] {
+          input::getpts(7, 6, points);
+          return detail::plane_through(points);
+        },
+        [](const auto& answer) { return answer.collinear; }, 14,
+        "Die Punkte liegen auf einer Geraden");
     const mat1::PlaneEquation& e = p.e;
     iolib::graphik("Ebene durch drei Punkte");
     draw_plane(p);
@@ -103,13 +103,12 @@ void kugel() {
     detail::intro("Kugel durch vier Punkte",
                   {"Vier Raumpunkte, die nicht in einer Ebene liegen, bestimmen genau",
                    "eine Kugel. Das Programm stellt die Gleichung dieser Kugel auf."});
-    detail::SphereThroughPoints s;
-    for (;;) {
-      input::getpts(7, 6, points);
-      s = detail::sphere_through(points);
-      if (!s.coplanar) break;
-      input::meldung(16, 6, "Die Punkte liegen in einer Ebene");
-    }
+    const detail::SphereThroughPoints s = detail::ask_until(
+        [&] {
+          input::getpts(7, 6, points);
+          return detail::sphere_through(points);
+        },
+        [](const auto& answer) { return answer.coplanar; }, 16, "Die Punkte liegen in einer Ebene");
     iolib::graphik("Kugel durch vier Punkte");
     // The drawing first: it clears window 2, which the text beside it may reach.
     const double radius = std::sqrt(s.r2);

@@ -3,6 +3,7 @@
 // from one visit to the next.
 
 #include "runtime/array.hpp"
+#include "runtime/module_state.hpp"
 
 namespace geo2::detail {
 
@@ -21,9 +22,6 @@ struct State {
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.
-inline State& state() {
-  static State s;
-  return s;
-}
+inline State& state() { return runtime::module_state<State>(); }
 
 }  // namespace geo2::detail

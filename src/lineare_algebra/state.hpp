@@ -3,6 +3,7 @@
 // matrices its paragraphs keep from one visit to the next.
 
 #include "runtime/array.hpp"
+#include "runtime/module_state.hpp"
 
 namespace lineare_algebra::detail {
 
@@ -22,9 +23,6 @@ struct State {
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.
-inline State& state() {
-  static State s;
-  return s;
-}
+inline State& state() { return runtime::module_state<State>(); }
 
 }  // namespace lineare_algebra::detail

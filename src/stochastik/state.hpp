@@ -3,6 +3,7 @@
 // paragraphs keep from one visit to the next.
 
 #include "runtime/array.hpp"
+#include "runtime/module_state.hpp"
 
 namespace stochastik::detail {
 
@@ -20,10 +21,7 @@ struct State {
 };
 
 // The one state of the module for the whole run; initialize() makes it fresh.
-inline State& state() {
-  static State s;
-  return s;
-}
+inline State& state() { return runtime::module_state<State>(); }
 
 // A key typed during the work: ESC leaves the paragraph, the global keys are served,
 // any other key is consumed.
