@@ -334,4 +334,9 @@ Cell Video::label(int row, int col) const {
   return labels_[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
 }
 
+Video::LabelPlace Video::label_place(int row, int col) const {
+  if (row < 1 || row > kRows || col < 1 || col > kColumns) return {};
+  return label_places_[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
+}
+
 }  // namespace platform

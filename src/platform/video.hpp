@@ -199,6 +199,13 @@ class Video {
   // clearing pixels, copying a picture over them or a mode switch take the labels there
   // with them. Rows and columns are 1-based.
   Cell label(int row, int col) const;
+  // Where the glyph of a cell's label was drawn: its top-left pixel, absolute, rows from
+  // the top. Meaningful where label(row, col) holds a character.
+  struct LabelPlace {
+    int left = 0;
+    int top = 0;
+  };
+  LabelPlace label_place(int row, int col) const;
 
   // Counts every change of what the screen shows (cells, pixels, mode, cursor), so that a
   // front end can tell whether to redraw.
@@ -267,6 +274,7 @@ class Video {
   const VideoMode* facts_;  // of mode_
   TextScreen text_;
   std::array<Cell, kRows * kColumns> labels_{};  // ch 0: no label in the cell
+  std::array<LabelPlace, kRows * kColumns> label_places_{};
   std::vector<std::uint8_t> frame_;
   std::array<Window, kWindows> windows_{};
   int current_ = 0;

@@ -160,6 +160,8 @@ void Video::show_labels(const Picture& p, int left, int top, ShowMode mode) {
       if (c.ch == ' ' || c.ch == 0) continue;
       Cell& l = labels_[static_cast<std::size_t>(row * kColumns + col)];
       l = mode == ShowMode::exclusive_or && l.ch == c.ch ? Cell{0, 0} : c;
+      label_places_[static_cast<std::size_t>(row * kColumns + col)] = {left + cc * g.cell_w,
+                                                                       top + rr * g.cell_h};
     }
   }
 }

@@ -21,7 +21,6 @@
 #include "support/reference_image.hpp"
 #include "support/screen_text.hpp"
 #ifdef RECHNIKA_HAVE_TERMINAL
-#include "frontend/terminal/pixel_page.hpp"
 #include "frontend/terminal/unicode_graphics.hpp"
 #endif
 
@@ -274,16 +273,8 @@ std::string read_file(const std::string& path) {
 TEST(FplotBraille, ADrawingPageInAPlainTerminal) {
   run_program(drawing({{"sin(x)", 1, 2, 0}, {"x/4", 3}}, range("-10", "10", "-2", "2", 0, 3)));
   const platform::Video& v = platform::pc().video;
-  // The text a plain terminal shows over the dots: what was printed, and the axis labels
-  // where nothing was printed.
-  platform::TextScreen shown = v.text();
-  for (int row = 1; row <= platform::kRows; ++row)
-    for (int col = 1; col <= platform::kColumns; ++col)
-      if (v.label(row, col).ch != 0 && shown.at(row, col).ch == ' ')
-        shown.put(row, col, v.label(row, col));
   frontend::terminal::CellGrid grid;
-  frontend::terminal::compose_unicode_graphics(frontend::terminal::page_of(v), shown,
-                                               platform::Adapter::ega, grid);
+  frontend::terminal::compose_unicode_page(v, grid);
   std::string actual;
   for (int row = 0; row < platform::kRows; ++row) {
     for (int col = 0; col < platform::kColumns; ++col)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/terminal/unicode_graphics.hpp"
+#include "iolib/iolib.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 
@@ -183,6 +184,40 @@ TEST(TerminalUnicodeGraphics, DottedLinesStayDottedBesideSolidOnes) {
       EXPECT_EQ(dots, touched) << c.name;
     }
   }
+}
+
+TEST(TerminalUnicodeGraphics, ALabelAcrossCellsShowsAsItsCharactersAlone) {
+  // An axis label put at a point half a cell off the grid: its glyphs reach into the
+  // cells beside and below its own, which show no dots of it; a line nearby keeps its dots.
+  platform::reset_pc(platform::Adapter::ega);
+  iolib::initialize();
+  iolib::init();
+  iolib::graphmode();
+  platform::Video& v = platform::pc().video;
+  v.set_coords({0, 639, 0, 349});
+  iolib::plottext(8 * 10 + 4, 349 - 14 * 6 - 7, "-10");
+  v.lift_pen();
+  v.draw_to(0, 100);
+  v.draw_and_lift(639, 100);
+  CellGrid grid;
+  compose_unicode_page(v, grid);
+  std::string around;
+  int label_row = -1;
+  for (int row = 4; row <= 8; ++row)
+    for (int col = 9; col <= 15; ++col) {
+      const char32_t ch = cell_at(grid, row, col).ch;
+      if (ch == U'-') label_row = row;
+      if (ch >= 0x2800 && ch <= 0x28FF)
+        around += "dots at " + std::to_string(row) + "," + std::to_string(col) + " ";
+    }
+  ASSERT_GE(label_row, 0);
+  EXPECT_EQ(around, "");
+  std::string text;
+  for (int col = 9; col <= 15; ++col)
+    platform::cp437::append_utf8(text, cell_at(grid, label_row, col).ch);
+  EXPECT_NE(text.find("-10"), std::string::npos) << text;
+  const int line_row = (349 - 100) / 14;
+  EXPECT_NE(cell_at(grid, line_row, 40).ch, U' ');
 }
 
 }  // namespace

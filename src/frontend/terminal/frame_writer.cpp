@@ -16,18 +16,6 @@
 namespace frontend::terminal {
 namespace {
 
-// The characters a graphics page shows as text: those printed at text positions, and the
-// labels shown at points where no character was printed.
-platform::TextScreen shown_text(const platform::Video& video) {
-  platform::TextScreen shown = video.text();
-  for (int row = 1; row <= platform::kRows; ++row)
-    for (int col = 1; col <= platform::kColumns; ++col) {
-      const platform::Cell label = video.label(row, col);
-      if (label.ch != 0 && shown.at(row, col).ch == ' ') shown.put(row, col, label);
-    }
-  return shown;
-}
-
 constexpr const char* kTooSmallShort = "Fenster zu klein: 80 \u00D7 25 n\u00F6tig";
 constexpr const char* kTooSmallWayOut = "Strg-C beendet das Programm.";
 
@@ -159,7 +147,7 @@ void FrameWriter::render(const platform::Video& video, const TerminalSize& size,
     } else {
       if (image_shown_) leave_image(out);
       if (video.graphics()) {
-        compose_unicode_graphics(page_of(video), shown_text(video), video.adapter(), grid_);
+        compose_unicode_page(video, grid_);
       } else {
         compose_text(video, grid_);
       }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/terminal/text_cells.hpp"
+#include "platform/font.hpp"
 
 namespace frontend::terminal {
 namespace {
@@ -160,6 +161,29 @@ void compose_unicode_graphics(const GraphicsPage& page, const platform::TextScre
                                     : braille_cell(page.image, dots, row, col);
     }
   }
+}
+
+void compose_unicode_page(const platform::Video& video, CellGrid& grid) {
+  platform::TextScreen shown = video.text();
+  GraphicsPage page = page_of(video);
+  const platform::Font& font = platform::font_for(video.adapter());
+  IndexedImage& im = page.image;
+  for (int row = 1; row <= platform::kRows; ++row)
+    for (int col = 1; col <= platform::kColumns; ++col) {
+      const platform::Cell label = video.label(row, col);
+      if (label.ch == 0 || shown.at(row, col).ch != ' ') continue;
+      shown.put(row, col, label);
+      // A label stands where the point put it, often across two cells: the parts of its
+      // glyph outside its cell would be dots beside the character.
+      const platform::Video::LabelPlace at = video.label_place(row, col);
+      for (int gy = 0; gy < font.height; ++gy)
+        for (int gx = 0; gx < font.width; ++gx) {
+          const int x = at.left + gx, y = at.top + gy;
+          if (x >= 0 && x < im.width && y >= 0 && y < im.height && font.pixel(label.ch, gx, gy))
+            im.pixels[static_cast<std::size_t>(y * im.width + x)] = 0;
+        }
+    }
+  compose_unicode_graphics(page, shown, video.adapter(), grid);
 }
 
 }  // namespace frontend::terminal
