@@ -18,7 +18,6 @@
 #include "iolib/number_format.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/error.hpp"
 #include "runtime/print.hpp"
 
@@ -65,16 +64,10 @@ void integ1(int& key) {
   iolib::text(kTitle, 2);
   runtime::Print() << "Berechnet wird das Integral über f1-f2 in den Grenzen von a bis b"_cp437;
   input::funktionen();
-  static const input::Mask layout = [] {
-    input::Mask m(4, 1);
-    runtime::DataReader data(kIntegMask);
-    input::read_records(data, m,
+  static const input::Mask layout =
+      detail::term_mask(kIntegMask, 4, 2,
                         {input::Item::row, input::Item::column, input::Item::value,
                          input::Item::text, input::Item::type, input::Item::prompt});
-    m.prompt(1, 1) += detail::kTermField;
-    m.prompt(2, 1) += detail::kTermField;
-    return m;
-  }();
   input::Mask mask = layout;
   mask.text(1, 1) = st.integ_f1;
   mask.text(2, 1) = st.integ_f2;

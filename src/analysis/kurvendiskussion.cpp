@@ -17,7 +17,6 @@
 #include "iolib/number_format.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/print.hpp"
 #include "trees/trees.hpp"
 
@@ -40,14 +39,9 @@ void kudis1(int& key) {
                    << runtime::endl
                    << "Nullstellen, Extrema und Wendepunkte untersucht.";
   input::funktionen();
-  static const input::Mask layout = [] {
-    input::Mask m(3, 1);
-    runtime::DataReader data(kKudisMask);
-    input::read_records(
-        data, m, {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
-    m.prompt(1, 1) += detail::kTermField;
-    return m;
-  }();
+  static const input::Mask layout = detail::term_mask(
+      kKudisMask, 3, 1,
+      {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   input::Mask mask = layout;
   mask.text(1, 1) = st.kudis_term;
   mask.value(2, 1) = st.kudis_from;

@@ -17,7 +17,6 @@
 #include "iolib/number_format.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "runtime/data_lines.hpp"
 #include "runtime/print.hpp"
 #include "trees/trees.hpp"
 
@@ -38,13 +37,9 @@ constexpr std::string_view kParaMask =
     R"d(11,6,"","r","                      bis >########",)d";
 
 input::Mask read_mask(std::string_view records, int rows, int terms) {
-  input::Mask m(rows, 1);
-  runtime::DataReader data(platform::cp437::from_utf8(records));
-  input::read_records(data, m,
-                      {input::Item::row, input::Item::column, input::Item::text, input::Item::type,
-                       input::Item::prompt});
-  for (int i = 1; i <= terms; ++i) m.prompt(i, 1) += detail::kTermField;
-  return m;
+  return detail::term_mask(records, rows, terms,
+                           {input::Item::row, input::Item::column, input::Item::text,
+                            input::Item::type, input::Item::prompt});
 }
 
 // "Auflösung", r, "=", n, "Punkte" at row 18 of window 1, in printed items.

@@ -22,7 +22,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "input/mask.hpp"
 #include "runtime/array.hpp"
 
 namespace analysis::detail {
@@ -30,6 +32,10 @@ namespace analysis::detail {
 // Appended to a prompt: a left-aligned term field 49 positions wide taking up to 48
 // characters.
 inline const std::string kTermField = " = <" + std::string(48, '#');
+// A one-column mask of `rows` fields read from its records (UTF-8) in `order`, the first
+// `terms` of them term fields: kTermField behind their prompts.
+input::Mask term_mask(std::string_view records, int rows, int terms,
+                      const std::vector<input::Item>& order);
 
 // The range page (see above).
 void range(runtime::NumArray& record, std::string_view title, int& key);

@@ -64,4 +64,11 @@ void range(runtime::NumArray& record, std::string_view title, int& key) {
   state().resolution = record(kResolution);
 }
 
+input::Mask term_mask(std::string_view records, int rows, int terms,
+                      const std::vector<input::Item>& order) {
+  input::Mask m = input::records_mask(rows, 1, platform::cp437::from_utf8(records), order);
+  for (int i = 1; i <= terms; ++i) m.prompt(i, 1) += kTermField;
+  return m;
+}
+
 }  // namespace analysis::detail
