@@ -6,8 +6,12 @@
 // sums of the schoolbook method.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "hugelib/number.hpp"
@@ -124,7 +128,17 @@ Num prod(const Num& a, const Num& b) {
 Num prod2(const Num& a, double n) {
   const Limbs factor = testn(n);
   Num r = a;
-  if (factor.size() <= 3) {  // n < 10^18: limb * n + carry stays below 2^84
+  if (factor.size() <= 2) {
+    // n < 10^12: limb * n + carry stays below 10^18, so the pass needs no wide division.
+    const Word m = factor.size() == 2 ? Word{factor[1]} * kBase + factor[0] : factor[0];
+    Word carry = 0;
+    for (Limb& v : r.d) {
+      const Word x = Word{v} * m + carry;
+      v = static_cast<Limb>(x % kBase);
+      carry = x / kBase;
+    }
+    for (; carry != 0; carry /= kBase) r.d.push_back(static_cast<Limb>(carry % kBase));
+  } else if (factor.size() <= 3) {  // n < 10^18: limb * n + carry stays below 2^84
     Word m = 0;
     for (std::size_t i = factor.size(); i-- > 0;) m = m * kBase + factor[i];
     Wide carry = 0;
@@ -140,6 +154,79 @@ Num prod2(const Num& a, double n) {
   tailzero(r);
   leadzero(r);
   return r;
+}
+
+bool prod2_direct(std::string_view a, double n, std::string& out) {
+  if (!(n > 0 && n < kBase) || n != std::floor(n)) return false;
+  const std::size_t size = a.size();
+  if (size < 6 || size % 3 != 0) return false;
+  const auto* u = reinterpret_cast<const unsigned char*>(a.data());
+  const std::int64_t f = u[1] << 8 | u[2];
+  const std::size_t k = size / 3 - 1;  // limbs
+  if (u[0] > 1 || static_cast<std::int64_t>(k) < f + 1) return false;
+  const auto m = static_cast<Word>(n);
+  // Digit i of the product is r_i + q_(i-1) (+ 1 carried) with v_i·m = q_i·B + r_i: the
+  // products do not wait for each other's carries, only a carry of 1 is passed on.
+  out.resize(size + 3);
+  auto* w = reinterpret_cast<unsigned char*>(out.data());
+  Word largest = 0, q = 0, carry = 0;
+  std::size_t i = 0;
+  // Two limbs at a time as one digit of base 10^12 while eight bytes can be read: limb i
+  // is the three bytes from 3i + 3, the most significant first. The two bytes past the
+  // pair are read as they are and written again by the next step.
+  constexpr Word kPair = Word{kBase} * kBase;
+  for (; i + 3 <= k; i += 2) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, u + 3 * i + 3, 8);
+    eight = __builtin_bswap64(eight);
+    const Word lo = eight >> 40, hi = eight >> 16 & 0xFFFFFF;
+    largest = std::max({largest, lo, hi});
+    const Word x = (hi * kBase + lo) * m, qi = x / kPair;  // x < 10^18 for valid limbs
+    Word pair = x - qi * kPair + q + carry;
+    carry = pair >= kPair ? 1 : 0;
+    pair -= carry * kPair;
+    q = qi;
+    const Word out_hi = pair / kBase, out_lo = pair - out_hi * kBase;
+    const std::uint64_t bytes = __builtin_bswap64(out_lo << 40 | out_hi << 16);
+    std::memcpy(w + 3 * i + 3, &bytes, 8);
+  }
+  for (; i < k; ++i) {
+    const unsigned char* p = u + 3 * i + 3;
+    const Word v = Word{p[0]} << 16 | Word{p[1]} << 8 | p[2];
+    largest = std::max(largest, v);
+    const Word x = v * m, qi = x / kBase;
+    Word limb = x - qi * kBase + q + carry;
+    carry = limb >= kBase ? 1 : 0;
+    limb -= carry * kBase;
+    q = qi;
+    unsigned char* o = w + 3 * i + 3;
+    o[0] = static_cast<unsigned char>(limb >> 16);
+    o[1] = static_cast<unsigned char>(limb >> 8);
+    o[2] = static_cast<unsigned char>(limb);
+  }
+  if (largest >= kBase) return false;  // the check refuses it, or it must carry
+  const Word top = q + carry;          // below 10^6
+  unsigned char* o = w + 3 * k + 3;
+  o[0] = static_cast<unsigned char>(top >> 16);
+  o[1] = static_cast<unsigned char>(top >> 8);
+  o[2] = static_cast<unsigned char>(top);
+  // As tailzero and leadzero: zero fractional limbs at the bottom and zero limbs above
+  // the ones limb go.
+  auto limb_at = [&](std::size_t at) {
+    const unsigned char* l = w + 3 * at + 3;
+    return l[0] | l[1] | l[2];
+  };
+  std::size_t low = 0;
+  while (static_cast<std::int64_t>(low) < f && limb_at(low) == 0) ++low;
+  std::size_t high = k + 1;
+  while (static_cast<std::int64_t>(high) > f + 1 && limb_at(high - 1) == 0) --high;
+  if (low > 0) out.erase(3, 3 * low);
+  out.resize(3 * (high - low) + 3);
+  const std::int64_t f_out = f - static_cast<std::int64_t>(low);
+  out[0] = static_cast<char>(u[0]);
+  out[1] = static_cast<char>(f_out >> 8 & 0xFF);
+  out[2] = static_cast<char>(f_out & 0xFF);
+  return true;
 }
 
 }  // namespace hugelib::detail

@@ -102,6 +102,10 @@ int compare(const Limbs& a, const Limbs& b);  // of stripped vectors: -1, 0, 1
 Limbs multiply(const Limbs& a, const Limbs& b);
 Num prod(const Num& a, const Num& b);
 Num prod2(const Num& a, double n);
+// prod2 on a string form of whole limbs by a whole 0 < n < 10^6 in one pass from string
+// to string, the same bytes as code_str(prod2(arg(a), n)); false, with nothing raised,
+// where that path must decide (another n, a form the check refuses or must look at).
+bool prod2_direct(std::string_view a, double n, std::string& out);
 
 // --- division (division.cpp) -------------------------------------------------------------
 struct Approx {

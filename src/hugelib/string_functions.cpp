@@ -36,7 +36,11 @@ std::string dif_s(std::string_view a, std::string_view b) { return code_str(dif(
 std::string prod_s(std::string_view a, std::string_view b) {
   return code_str(prod(arg(a), arg(b)));
 }
-std::string prod2_s(std::string_view a, double n) { return code_str(prod2(arg(a), n)); }
+std::string prod2_s(std::string_view a, double n) {
+  std::string r;
+  if (detail::prod2_direct(a, n, r)) return r;
+  return code_str(prod2(arg(a), n));
+}
 std::string quot_s(std::string_view a, std::string_view b) {
   return code_str(quot(arg(a), arg(b)));
 }

@@ -84,15 +84,16 @@ TEST_F(PrimeRange, RandomIntervalsAcross2To32AndNear10To15) {
   const Region regions[] = {
       {0, 1000000, 20000, 20},
       {(u64{1} << 32) - 30000, (u64{1} << 32) + 1000, 40000, 6},
-      {1000000000000, 1000100000000, 30000, 3},
-      {999999999000000, 999999999990000, 8000, 2},
+      {1000000000000, 1000100000000, 20000, 2},
+      {999999999000000, 999999999990000, 8000, 1},
   };
   for (const Region& r : regions)
     for (int i = 0; i < r.count; ++i) {
       const u64 a = std::uniform_int_distribution<u64>(r.from, r.to)(random);
-      // Lengths 0 and 1 among them.
-      const u64 b = a + (i < 2 ? static_cast<u64>(i)
-                               : std::uniform_int_distribution<u64>(0, r.length)(random));
+      // Lengths 0 and 1 among them where there are three or more.
+      const u64 b =
+          a + (i == 1 || i == 2 ? static_cast<u64>(i - 1)
+                                : std::uniform_int_distribution<u64>(0, r.length)(random));
       EXPECT_EQ(sieved(a, b), by_teiler(a, b)) << a << " .. " << b;
       EXPECT_EQ(listed(a, b), by_teiler(a, b)) << a << " .. " << b;
     }

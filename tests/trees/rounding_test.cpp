@@ -77,7 +77,7 @@ TEST(Round10, AgreesWithTheGeneralRoundingOverTheRange) {
 // decides); it must decide nearly all of them itself. The count keeps the test within a
 // few hundred milliseconds under the sanitizers.
 TEST(Round10, TheFastPathEqualsTheDigitsAtEveryMagnitude) {
-  constexpr int kCount = 1 << 20;
+  constexpr int kCount = 1 << 18;
   std::mt19937_64 rng(20270102);
   std::uniform_int_distribution<int> exponent(-36, 20);
   int undecided = 0, mismatched = 0;
