@@ -99,12 +99,16 @@ void run(const Calculator& c) {
     try {
       c.show();
       const int k = c.edit();
+      const auto operation = std::find_if(c.operations.begin(), c.operations.end(),
+                                          [k](const OperationKey& o) { return o.key == k; });
       const auto function = std::find_if(c.functions.begin(), c.functions.end(),
                                          [k](const FunctionKey& f) { return f.key == k; });
       if (scrolls(k))
         scrollen(s.x, s.y, s.z, s.t, k);
       else if (k == key::f2)
         rechner();
+      else if (operation != c.operations.end())
+        drop(s, operation->operation(s.y, s.x));
       else if (function != c.functions.end())
         s.x = function->function(s.x);
       else

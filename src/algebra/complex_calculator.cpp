@@ -37,6 +37,17 @@ std::string c_zahl_s(std::string_view name, std::string_view v) {
   return line;
 }
 
+// y * x, y / x and y ^ x, by the routines with a real operand where x (or y) is real.
+std::string product(std::string_view y, std::string_view x) {
+  return imag(x) == 0 ? cprod2_s(y, real(x)) : imag(y) == 0 ? cprod2_s(x, real(y)) : cprod_s(x, y);
+}
+std::string quotient(std::string_view y, std::string_view x) {
+  return imag(x) == 0 ? cquot2_s(y, real(x)) : cquot_s(y, x);
+}
+std::string power(std::string_view y, std::string_view x) {
+  return imag(x) == 0 ? cpwr2_s(y, real(x)) : cpwr_s(y, x);
+}
+
 }  // namespace
 
 void tr_cmplx() {
@@ -62,6 +73,11 @@ void tr_cmplx() {
             s.x = comp_s(re, im);
             return k;
           },
+      .operations = {{'+', [](std::string_view y, std::string_view x) { return csum_s(x, y); }},
+                     {'-', cdif_s},
+                     {'*', product},
+                     {'/', quotient},
+                     {'^', power}},
       .functions = {{'v', cneg_s},
                     {'w', csqr_s},
                     {'k', conj_s},
@@ -73,24 +89,12 @@ void tr_cmplx() {
                     {'l', clog_s}},
       .act =
           [&](int k) {
-            const std::string& x = s.x;
-            const std::string& y = s.y;
-            const bool x_real = imag(x) == 0;
             switch (k) {
               case ' ':
               case key::tab:
               case key::shift_tab:
               case key::left:
               case key::right: side = 1 - side; break;
-              case '+': detail::drop(s, csum_s(x, y)); break;
-              case '-': detail::drop(s, cdif_s(y, x)); break;
-              case '*':
-                detail::drop(s, x_real         ? cprod2_s(y, real(x))
-                                : imag(y) == 0 ? cprod2_s(x, real(y))
-                                               : cprod_s(x, y));
-                break;
-              case '/': detail::drop(s, x_real ? cquot2_s(y, real(x)) : cquot_s(y, x)); break;
-              case '^': detail::drop(s, x_real ? cpwr2_s(y, real(x)) : cpwr_s(y, x)); break;
               default: break;
             }
           },

@@ -39,6 +39,7 @@ void tr_bruch() {
             s.x = mat1::bruchari_s(image, s.x, one, '*');  // reduced
             return k;
           },
+      .operations = {},
       .functions = {},
       .act =
           [&](int k) {

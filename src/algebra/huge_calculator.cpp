@@ -31,6 +31,17 @@ double small(std::string_view v) { return runtime::lenient_number(out_s(v)); }
 
 std::string shown(std::string_view v) { return mat1::long_s(out_s(v)); }
 
+// y * x, y / x and y ^ x, by the routines with a small operand where x (or y) is one.
+std::string product(std::string_view y, std::string_view x) {
+  return posint(x) ? prod2_s(y, small(x)) : posint(y) ? prod2_s(x, small(y)) : prod_s(x, y);
+}
+std::string quotient(std::string_view y, std::string_view x) {
+  return posint(x) ? quot2_s(y, small(x)) : quot_s(y, x);
+}
+std::string power(std::string_view y, std::string_view x) {
+  return posint(x) ? pwr2_s(y, small(x)) : pwr_s(y, x);
+}
+
 }  // namespace
 
 void tr_huge() {
@@ -63,6 +74,11 @@ void tr_huge() {
             s.x = in_s(text);
             return k;
           },
+      .operations = {{'+', [](std::string_view y, std::string_view x) { return sum_s(x, y); }},
+                     {'-', dif_s},
+                     {'*', product},
+                     {'/', quotient},
+                     {'^', power}},
       .functions = {{'v', neg_s},
                     {'w', sqr_s},
                     {'!', mat1::fak_s},
@@ -76,21 +92,7 @@ void tr_huge() {
                     {'l', log_s}},
       .act =
           [&](int k) {
-            const std::string& x = s.x;
-            const std::string& y = s.y;
-            switch (k) {
-              case '+': detail::drop(s, sum_s(x, y)); break;
-              case '-': detail::drop(s, dif_s(y, x)); break;
-              case '*':
-                detail::drop(s, posint(x)   ? prod2_s(y, small(x))
-                                : posint(y) ? prod2_s(x, small(y))
-                                            : prod_s(x, y));
-                break;
-              case '/': detail::drop(s, posint(x) ? quot2_s(y, small(x)) : quot_s(y, x)); break;
-              case '^': detail::drop(s, posint(x) ? pwr2_s(y, small(x)) : pwr_s(y, x)); break;
-              case 'p': push(pi_s()); break;
-              default: break;
-            }
+            if (k == 'p') push(pi_s());
           },
       .error_column = 8,
       .error_image = kImage,

@@ -61,6 +61,7 @@ void tr_sys() {
             iolib::disp(kBaseRow, kBaseColumn, iolib::format_number("### ", st.base), "n");
           },
       .edit = [&] { return input::getpad(15, 30, kDigitImage, s.x, static_cast<int>(st.base)); },
+      .operations = {},
       .functions = {},
       .act =
           [&](int k) {
