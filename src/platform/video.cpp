@@ -317,15 +317,12 @@ void Video::blank_record(PixelRect r) {
 }
 
 void Video::forget_labels(PixelRect r) {
+  // A label goes with the centre of its glyph, wherever the point put it.
   const Geometry g = geometry();
-  for (int row = 0; row < kRows; ++row) {
-    const int cy = row * g.cell_h + g.cell_h / 2;
-    if (cy < r.top || cy > r.bottom) continue;
-    for (int col = 0; col < kColumns; ++col) {
-      const int cx = col * g.cell_w + g.cell_w / 2;
-      if (cx >= r.left && cx <= r.right)
-        labels_[static_cast<std::size_t>(row * kColumns + col)] = Cell{0, 0};
-    }
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    if (labels_[i].ch == 0) continue;
+    const int cx = label_places_[i].left + g.cell_w / 2, cy = label_places_[i].top + g.cell_h / 2;
+    if (cx >= r.left && cx <= r.right && cy >= r.top && cy <= r.bottom) labels_[i] = Cell{0, 0};
   }
 }
 

@@ -46,6 +46,10 @@ struct Picture {
   int record_cols = 0;
   int record_rows = 0;
   std::vector<Cell> record;
+  // The labels of the same cells (ch 0: none), each with where its glyph stood relative
+  // to its cell's top-left pixel; a copy-show at a cell-aligned place puts them back too.
+  std::vector<Cell> labels;
+  std::vector<std::pair<int, int>> label_offsets;
 };
 
 struct Region {
@@ -262,8 +266,8 @@ class Video {
   // Draws a glyph with its cell's top-left at absolute (x, top); opaque fills the cell
   // with bg first. Clipped to clip.
   void draw_glyph(std::uint8_t ch, int x, int top, int fg, int bg, bool opaque, PixelRect clip);
-  // Blanks the record cells lying wholly inside r, and the labels of the cells whose
-  // centre lies inside r.
+  // Blanks the record cells lying wholly inside r, and the labels whose glyph's centre
+  // lies inside r.
   void blank_record(PixelRect r);
   void forget_labels(PixelRect r);
   void show_labels(const Picture& p, int left, int top, ShowMode mode);

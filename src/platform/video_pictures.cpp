@@ -65,7 +65,13 @@ Picture Video::keep(double x1, double y1, double x2, double y2) const {
   p.record_cols = c1 - c0 + 1;
   p.record_rows = r1 - r0 + 1;
   for (int row = r0; row <= r1; ++row)
-    for (int col = c0; col <= c1; ++col) p.record.push_back(text_.at(row + 1, col + 1));
+    for (int col = c0; col <= c1; ++col) {
+      p.record.push_back(text_.at(row + 1, col + 1));
+      const auto i = static_cast<std::size_t>(row * kColumns + col);
+      p.labels.push_back(labels_[i]);
+      p.label_offsets.emplace_back(label_places_[i].left - col * g.cell_w,
+                                   label_places_[i].top - row * g.cell_h);
+    }
   return p;
 }
 
@@ -135,7 +141,14 @@ void Video::show(const Picture& p, double x, double y, ShowMode mode) {
       const int col = c0 + cc;
       if (col * g.cell_w < wr.left || (col + 1) * g.cell_w - 1 > std::min(wr.right, width() - 1))
         continue;
-      text_.put(row + 1, col + 1, p.record[static_cast<std::size_t>(rr * p.record_cols + cc)]);
+      const auto k = static_cast<std::size_t>(rr * p.record_cols + cc);
+      text_.put(row + 1, col + 1, p.record[k]);
+      if (p.labels.size() == p.record.size() && p.labels[k].ch != 0) {
+        const auto i = static_cast<std::size_t>(row * kColumns + col);
+        labels_[i] = p.labels[k];
+        label_places_[i] = {col * g.cell_w + p.label_offsets[k].first,
+                            row * g.cell_h + p.label_offsets[k].second};
+      }
     }
   }
 }

@@ -102,6 +102,31 @@ TEST(Plottext, LeavesItsTextAsALabelForFrontEndsWithoutPixels) {
   EXPECT_EQ(labels(15), std::string(80, '.'));
 }
 
+TEST(Plottext, LabelsStayWhereOnlyTheirCellsAreTouched) {
+  start(platform::Adapter::ega);
+  iolib::graphmode();
+  platform::Video& v = platform::pc().video;
+  v.set_coords({0, 639, 0, 349});
+  // A label in the top row survives the later labels, which plottext prints in row 1 of
+  // window 0 and takes away again with a copy of what stood there.
+  iolib::plottext(8, 349 - 14 + 1, "10");
+  EXPECT_EQ(v.label(1, 2).ch, '1');
+  iolib::plottext(300, 100, "-1000");
+  EXPECT_EQ(v.label(1, 2).ch, '1');
+  EXPECT_EQ(v.label(1, 3).ch, '0');
+  // A label 6 pixels above the row its cell is in stays when the pixels from that cell's
+  // middle down are cleared: its glyph's centre lies above them.
+  iolib::plottext(80, 349 - 168 + 6 - 13, "-1");  // glyph rows 162 .. 175 from the top
+  const int row = 13;
+  ASSERT_EQ(v.label(row, 11).ch, '-');
+  iolib::openwindow3(0, 1, 0, 0.5);  // pixel rows 175 .. 349
+  v.clear_window();
+  EXPECT_EQ(v.label(row, 11).ch, '-');
+  iolib::openwindow3(0, 1, 0, 0.52);
+  v.clear_window();
+  EXPECT_EQ(v.label(row, 11).ch, 0);
+}
+
 TEST(Highlight, WidensLinesOnlyInHires) {
   for (platform::Adapter a : {platform::Adapter::cga, platform::Adapter::ega,
                               platform::Adapter::egamono, platform::Adapter::hercules}) {
