@@ -32,11 +32,26 @@ constexpr std::size_t kBlock = 8192;
 
 // out[0 .. na + nb) = a * b as coefficients. The factors fit 32 bits (at depth k of the
 // recursion they are below 2^k * 10^6), which lets the compiler multiply several at once.
+// Four rows at a time: each output word is read and written once per four factors of a,
+// and the next four rows start one vector further on, where the last stores stood.
 __attribute__((target_clones("avx2", "default"))) void schoolbook(const Half* a, std::size_t na,
                                                                   const Half* b, std::size_t nb,
                                                                   Word* out) {
   std::fill(out, out + na + nb, Word{0});
-  for (std::size_t i = 0; i < na; ++i) {
+  std::size_t i = 0;
+  constexpr std::size_t kMaxPadded = 128;
+  if (nb <= kMaxPadded) {
+    // b with three zeros on either side, so that every row's term exists at every j.
+    Half padded[kMaxPadded + 6] = {};
+    std::copy(b, b + nb, padded + 3);
+    for (; i + 4 <= na; i += 4) {
+      const Word a0 = a[i], a1 = a[i + 1], a2 = a[i + 2], a3 = a[i + 3];
+      Word* o = out + i;
+      for (std::size_t j = 0; j < nb + 3; ++j)
+        o[j] += a0 * padded[j + 3] + a1 * padded[j + 2] + a2 * padded[j + 1] + a3 * padded[j];
+    }
+  }
+  for (; i < na; ++i) {
     const Word ai = a[i];
     Word* o = out + i;
     for (std::size_t j = 0; j < nb; ++j) o[j] += ai * b[j];

@@ -247,8 +247,9 @@ TEST(HugeLongProducts, AgreeWithGmp) {
     while (s.size() < n) s += static_cast<char>('0' + gen.pick(10));
     return s;
   };
-  const std::pair<std::size_t, std::size_t> sizes[] = {
-      {400, 400}, {3000, 30000}, {50000, 50001}, {12000, 9000}};
+  const std::pair<std::size_t, std::size_t> sizes[] = {{400, 400},    {3000, 30000}, {50000, 50001},
+                                                       {12000, 9000}, {200, 20000},  {20000, 200},
+                                                       {23, 777}};
   for (const auto& [na, nb] : sizes) {
     const std::string a = digits(na), b = digits(nb);
     const mpz_class expected = mpz_class(a, 10) * mpz_class(b, 10);
