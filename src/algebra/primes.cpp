@@ -36,6 +36,8 @@ using detail::print_whole;
 
 // The primes a listing keeps for its worked steps.
 constexpr std::size_t kMaxKept = 100000;
+// Primes printed between two reads of the keyboard: well under a millisecond.
+constexpr int kPrimesPerPoll = 32;
 
 bool whole_below_2_53(double x) { return x >= 0 && x < 0x1p53 && x == std::floor(x); }
 
@@ -133,10 +135,20 @@ void primzahlen() {
       if (primes.size() < kMaxKept) primes.push_back(p);
     };
     if (whole_below_2_53(a) && whole_below_2_53(b)) {
+      int unpolled = 0;
       // The same primes by a sieve of the interval.
       mat1::primes_between(
           static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b),
-          [&](std::uint64_t p) { listed(static_cast<double>(p)); }, poll_keyboard);
+          [&](std::uint64_t p) {
+            listed(static_cast<double>(p));
+            // The sieve polls between its stretches of work; printing a segment's primes
+            // takes longer, so the keyboard is also read every few dozen primes.
+            if (++unpolled == kPrimesPerPoll) {
+              unpolled = 0;
+              poll_keyboard();
+            }
+          },
+          poll_keyboard);
     } else {
       if (a <= 2 && 2 <= b) listed(2);
       a = std::max(a, 3.0);
