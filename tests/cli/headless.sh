@@ -146,13 +146,16 @@ fi
 # SIGINT and SIGTERM end a headless run at once, with the dumps of that moment: a
 # script of millions of menu moves (keypad 6 is Right) is interrupted midway.
 head -c 15000000 /dev/zero | tr '\0' '6' > "$tmp/long"
+real_bin=$(readlink -f "$bin")
 for sig in INT TERM; do
   rm -f "$tmp/sig.screen"
   "$bin" --headless --keys-file "$tmp/long" --screen "$tmp/sig.screen" 2> "$tmp/err" &
   pid=$!
-  # Wait until the program has its handler (the signal's bit in SigCgt), not for a time.
+  # Wait until the program has its handler (the signal's bit in SigCgt), not for a time;
+  # the shell's own child before the exec does not count.
   bit=$([ $sig = INT ] && echo 2 || echo 15)
-  for i in $(seq 1 200); do
+  for i in $(seq 1 1200); do
+    [ "$(readlink /proc/$pid/exe 2>/dev/null)" = "$real_bin" ] || { sleep 0.05; continue; }
     mask=$(awk '/^SigCgt:/ {print $2}' /proc/$pid/status 2>/dev/null)
     [ -n "$mask" ] && (( (16#$mask >> (bit - 1)) & 1 )) && break
     sleep 0.05

@@ -30,10 +30,11 @@ fail() {
 
 row() { t capture-pane -p -t "$1" | sed -n "${2}p"; }
 
-# Waits until row $2 of session $1 contains $3 (at most 10 s).
+# Waits until row $2 of session $1 contains $3 (at most 60 s: a busy machine running the
+# sanitized binary may take long; a program that works is seen at once).
 wait_row() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 600); do
     if row "$1" "$2" | grep -qF -- "$3"; then return 0; fi
     sleep 0.1
   done
@@ -42,10 +43,10 @@ wait_row() {
   return 1
 }
 
-# Waits until file $1 exists and is not empty (at most 10 s).
+# Waits until file $1 exists and is not empty (at most 60 s).
 wait_file() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 600); do
     [ -s "$1" ] && return 0
     sleep 0.1
   done
@@ -98,6 +99,9 @@ bar="║ INFO ║ ALGEBRA ║ GEOMETRIE ║ ANALYSIS ║ STOCHASTIK ║ LIN.ALGE
 start menu
 if wait_row menu 9 "$bar"; then
   wait_row menu 11 "Allgemeines"
+  # tmux takes an APC string as the pane's title: the probe keeps its graphics query away.
+  title=$(t display-message -p -t menu '#{pane_title}')
+  case $title in *Gi=*) fail "menu: the probe set the pane title to '$title'" ;; esac
   tty=$(t display-message -p -t menu '#{pane_tty}')
   stty -a -F "$tty" 2>/dev/null | grep -q -- "-icanon" || fail "menu: the terminal is not in raw mode"
   for first in "Primzahlen" "Rechtwinklige Dreiecke" "Polynome" "Statistik" \

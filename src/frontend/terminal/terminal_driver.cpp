@@ -337,8 +337,12 @@ std::unique_ptr<platform::Driver> open_on(int in_fd, int out_fd, std::string& er
   }
   tty::Input input;
   KeyReader reader(input, kEscapeMs);
-  // The Linux console knows no APC strings and would print the graphics query.
-  const bool graphics_query = !env_is("TERM", {"linux"});
+  // The Linux console knows no APC strings and would print the graphics query; tmux
+  // would take it as the pane's title (the query reaches a terminal outside tmux only
+  // through the passthrough).
+  const char* inside_tmux = std::getenv("TMUX");
+  const bool graphics_query =
+      !env_is("TERM", {"linux"}) && (inside_tmux == nullptr || *inside_tmux == '\0');
   const Passthrough tmux = ask_tmux();
   Capabilities caps = probe(reader, graphics_query, tmux.on);
   choose_pixels(caps, tmux);
