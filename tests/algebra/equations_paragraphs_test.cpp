@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
@@ -20,18 +21,15 @@ using testing_support::trimmed;
 const std::string kLinSys = "<Right><Down><Down><Down><Down><Enter>";
 const std::string kGlei4 = "<Right><Down><Down><Down><Down><Down><Enter>";
 
-// Screen row r from column 6 to the frame, without trailing blanks.
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
-
 TEST(LinSys, ShowsTheFormAndAsksForN) {
   const Screen s = run_program(kLinSys);
   EXPECT_EQ(s.text(2, 6, 36), "RECHNIKA : Lineare Gleichungssysteme");
-  EXPECT_EQ(line(s, 4), "Berechnet wird die Lösung eines linearen Gleichungssystems der Form");
-  EXPECT_EQ(line(s, 6), "          │  a(1,1)·x(1) + ... + a(1,n)·x(n) = b(1)  │");
-  EXPECT_EQ(line(s, 8),
+  EXPECT_EQ(page_line(s, 4), "Berechnet wird die Lösung eines linearen Gleichungssystems der Form");
+  EXPECT_EQ(page_line(s, 6), "          │  a(1,1)·x(1) + ... + a(1,n)·x(n) = b(1)  │");
+  EXPECT_EQ(page_line(s, 8),
             "          │  a(n,1)·x(1) + ... + a(n,n)·x(n) = b(n)  │");  // row n, not column n
-  EXPECT_EQ(line(s, 9), "          └                                          ┘");
-  EXPECT_EQ(line(s, 10), "Anzahl der Gleichungen n =  0");
+  EXPECT_EQ(page_line(s, 9), "          └                                          ┘");
+  EXPECT_EQ(page_line(s, 10), "Anzahl der Gleichungen n =  0");
 }
 
 TEST(LinSys, SolvesAndReportsSingularSystems) {
@@ -55,7 +53,7 @@ TEST(LinSys, SolvesAndReportsSingularSystems) {
   }
   const Screen s = run_program(kLinSys + "2<Enter>1<Enter>1<Enter>1<Enter>2<Enter>2<Enter>2<PgDn>");
   EXPECT_EQ(s.attr(21, 7), 112);  // the message box in class "i"
-  EXPECT_EQ(line(s, 11),
+  EXPECT_EQ(page_line(s, 11),
             "              1              1  =               1");  // the system stays shown
 }
 
@@ -109,7 +107,7 @@ TEST(LinSys, SingularExactlyWhenTheDeterminantIsZero) {
   }
   // 0.01 times the identity of order 9: nine times 100.
   const Screen s = run_program(kLinSys + system_keys(9, scaled_identity(9, ".01")));
-  EXPECT_EQ(line(s, 21), "Lösungsvektor  x = ( " + repeated("100", 9) + " )");
+  EXPECT_EQ(page_line(s, 21), "Lösungsvektor  x = ( " + repeated("100", 9) + " )");
 }
 
 TEST(LinSys, ALongSolutionBreaksBetweenComponentsOnly) {
@@ -119,9 +117,9 @@ TEST(LinSys, ALongSolutionBreaksBetweenComponentsOnly) {
     for (int j = 1; j <= 10; ++j)
       values.push_back(j == 10 ? std::to_string(i) : j == i ? "11" : "1");
   Screen s = run_program(kLinSys + system_keys(9, values));
-  EXPECT_EQ(line(s, 20), "");
-  EXPECT_EQ(line(s, 21), "Lösungsvektor  x = ( -0.136842, -3.68421e-2, 6.31579e-2, 0.163158,");
-  EXPECT_EQ(line(s, 22), "0.263158, 0.363158, 0.463158, 0.563158, 0.663158 )");
+  EXPECT_EQ(page_line(s, 20), "");
+  EXPECT_EQ(page_line(s, 21), "Lösungsvektor  x = ( -0.136842, -3.68421e-2, 6.31579e-2, 0.163158,");
+  EXPECT_EQ(page_line(s, 22), "0.263158, 0.363158, 0.463158, 0.563158, 0.663158 )");
 
   // x(i) + 9999 x(i + 1) = 0, x(9) = 9999: long components that take three rows, which
   // start on row 20 and end above the frame; the next round clears them.
@@ -133,10 +131,10 @@ TEST(LinSys, ALongSolutionBreaksBetweenComponentsOnly) {
                        : j == 10 && i == 9    ? "9999"
                                               : "0");
   s = run_program(kLinSys + system_keys(9, values));
-  EXPECT_EQ(line(s, 20),
+  EXPECT_EQ(page_line(s, 20),
             "Lösungsvektor  x = ( ***************, -***************, ***************,");
-  EXPECT_EQ(line(s, 21), "-***************, ***************, -***************, 999700029999,");
-  EXPECT_EQ(line(s, 22), "-99980001, 9999 )");
+  EXPECT_EQ(page_line(s, 21), "-***************, ***************, -***************, 999700029999,");
+  EXPECT_EQ(page_line(s, 22), "-99980001, 9999 )");
   s = run_program(kLinSys + system_keys(9, values) + "<Enter>");
   for (int row : {20, 21, 22})
     EXPECT_EQ(trimmed(s.text(row, 3, 76)), "") << row;  // inside the frame
@@ -208,13 +206,13 @@ TEST(LinSys, TheGridFollowsN) {
   const Screen two = run_program(kLinSys + "2<Enter>");
   EXPECT_EQ(trimmed(two.text(11, 7, 60)), "             0              0  =               0");
   EXPECT_EQ(trimmed(two.text(13, 7, 60)), "             0              0  =               0");
-  EXPECT_EQ(line(two, 10), "");  // the question is gone
+  EXPECT_EQ(page_line(two, 10), "");  // the question is gone
   const Screen nine = run_program(kLinSys + "9<Enter>");
   for (int row = 11; row <= 19; ++row)
     EXPECT_EQ(trimmed(nine.text(row, 7, 65)),
               "    0     0     0     0     0     0     0     0     0  =      0")
         << row;
-  EXPECT_EQ(line(nine, 20), "");
+  EXPECT_EQ(page_line(nine, 20), "");
 }
 
 TEST(LinSys, KeepsTheMatrixBetweenVisitsInRowMajorOrder) {
@@ -222,18 +220,18 @@ TEST(LinSys, KeepsTheMatrixBetweenVisitsInRowMajorOrder) {
   const std::string first =
       kLinSys + "2<Enter>1<Enter>2<Enter>3<Enter>4<Enter>5<Enter>6<PgDn><Esc>";
   Screen s = run_program(first + "<Enter>3<Enter>");
-  EXPECT_EQ(line(s, 11), "              1              2              3  =               4");
-  EXPECT_EQ(line(s, 13), "              5              6              0  =               0");
-  EXPECT_EQ(line(s, 15), "              0              0              0  =               0");
+  EXPECT_EQ(page_line(s, 11), "              1              2              3  =               4");
+  EXPECT_EQ(page_line(s, 13), "              5              6              0  =               0");
+  EXPECT_EQ(page_line(s, 15), "              0              0              0  =               0");
   s = run_program(first + "<Enter>2<Enter>");
-  EXPECT_EQ(line(s, 11), "              1              2  =               3");
-  EXPECT_EQ(line(s, 13), "              4              5  =               6");
+  EXPECT_EQ(page_line(s, 11), "              1              2  =               3");
+  EXPECT_EQ(page_line(s, 13), "              4              5  =               6");
 }
 
 TEST(LinSys, IsAlsoTheFirstItemOfLinAlgebra) {
   const Screen s = run_program("<Left><Left><Enter>1<Enter>3<Enter>1<PgDn>");
   EXPECT_EQ(s.text(2, 6, 36), "RECHNIKA : Lineare Gleichungssysteme");
-  EXPECT_EQ(line(s, 21), "Lösungsvektor  x = ( 0.333333 )");
+  EXPECT_EQ(page_line(s, 21), "Lösungsvektor  x = ( 0.333333 )");
 }
 
 TEST(Glei4, PrintsTheSolutionsAscending) {
@@ -251,24 +249,24 @@ TEST(Glei4, PrintsTheSolutionsAscending) {
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kGlei4 + c.keys + "<PgDn>");
-    EXPECT_EQ(line(s, 12), c.shown) << c.keys;
+    EXPECT_EQ(page_line(s, 12), c.shown) << c.keys;
   }
 }
 
 TEST(Glei4, ShowsTheFormAndReopensTheMaskForAllZero) {
   const Screen s = run_program(kGlei4 + "<PgDn>");
   EXPECT_EQ(s.text(2, 6, 33), "RECHNIKA : Gleichungen  4. Grades");
-  EXPECT_EQ(line(s, 4), "Berechnet werden die Lösungen einer Gleichung der Form :");
-  EXPECT_EQ(line(s, 6), "          a·x^4 + b·x^3 + c·x^2 + d·x + e = 0");
-  EXPECT_EQ(line(s, 9), "a=0           b=0           c=0           d=0           e=0");
-  EXPECT_EQ(line(s, 12), "");
+  EXPECT_EQ(page_line(s, 4), "Berechnet werden die Lösungen einer Gleichung der Form :");
+  EXPECT_EQ(page_line(s, 6), "          a·x^4 + b·x^3 + c·x^2 + d·x + e = 0");
+  EXPECT_EQ(page_line(s, 9), "a=0           b=0           c=0           d=0           e=0");
+  EXPECT_EQ(page_line(s, 12), "");
 }
 
 TEST(Glei4, TheNextEquationStartsFromTheLastOne) {
   const Screen s =
       run_program(kGlei4 + "<Tab><Tab>1<Tab><Tab>-1<PgDn><Enter><Tab><Tab><Tab><Tab>-4<PgDn>");
-  EXPECT_EQ(line(s, 9), "a=0           b=0           c=1           d=0           e=-4");
-  EXPECT_EQ(line(s, 12), "Lösungsmenge  L = { -2 ,  2  }");
+  EXPECT_EQ(page_line(s, 9), "a=0           b=0           c=1           d=0           e=-4");
+  EXPECT_EQ(page_line(s, 12), "Lösungsmenge  L = { -2 ,  2  }");
 }
 
 }  // namespace

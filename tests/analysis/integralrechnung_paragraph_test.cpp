@@ -12,36 +12,37 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
 
 const std::string kInteg = "<Right><Right><Right><Down><Down><Down><Down><Down><Enter>";
 
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // Window 4, the left part of the drawing page.
 std::string left(const Screen& s, int r) { return trimmed(s.text(r, 6, 26)); }
 
 TEST(Integ, AsksForTwoTermsAndTheInterval) {
   const Screen s = run_program(kInteg);
   EXPECT_EQ(s.text(2, 6, 27), "RECHNIKA : Integralrechnung");
-  EXPECT_EQ(line(s, 4), "Berechnet wird das Integral über f1-f2 in den Grenzen von a bis b");
-  EXPECT_EQ(line(s, 6), "f1(x) =");
-  EXPECT_EQ(line(s, 8), "f2(x) =");
-  EXPECT_EQ(line(s, 11), "Integrationsintervall [a;b]  von         0");
-  EXPECT_EQ(line(s, 13), "                             bis         0");
-  EXPECT_EQ(line(s, 24), "PgDn = Seite weiter,  PgUp = Seite zurück                   ESC = Menü");
+  EXPECT_EQ(page_line(s, 4), "Berechnet wird das Integral über f1-f2 in den Grenzen von a bis b");
+  EXPECT_EQ(page_line(s, 6), "f1(x) =");
+  EXPECT_EQ(page_line(s, 8), "f2(x) =");
+  EXPECT_EQ(page_line(s, 11), "Integrationsintervall [a;b]  von         0");
+  EXPECT_EQ(page_line(s, 13), "                             bis         0");
+  EXPECT_EQ(page_line(s, 24),
+            "PgDn = Seite weiter,  PgUp = Seite zurück                   ESC = Menü");
 }
 
 TEST(Integ, TheMaskStaysUntilF1IsGivenAndTheEndsDiffer) {
   for (const char* keys :
        {"<PgDn>", "x<PgDn>", "x<Enter><Enter>3<Enter>3<PgDn>", "<Enter><Enter>0<Enter>1<PgDn>"}) {
     const Screen s = run_program(kInteg + keys);
-    EXPECT_EQ(line(s, 4), "Berechnet wird das Integral über f1-f2 in den Grenzen von a bis b")
+    EXPECT_EQ(page_line(s, 4), "Berechnet wird das Integral über f1-f2 in den Grenzen von a bis b")
         << keys;
   }
   const Screen s = run_program(kInteg + "x<Enter><Enter>3<Enter>4<PgDn>");
-  EXPECT_EQ(line(s, 4), "Bestimmen Sie den Zeichenbereich, die Art der Skalierung und die");
+  EXPECT_EQ(page_line(s, 4), "Bestimmen Sie den Zeichenbereich, die Art der Skalierung und die");
 }
 
 TEST(Integ, OrientedAndAbsoluteResults) {

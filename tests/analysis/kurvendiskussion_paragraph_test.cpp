@@ -12,52 +12,59 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
 
 const std::string kKudis = "<Right><Right><Right><Down><Down><Down><Down><Enter>";
 
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // Entry row r of the list at column c (8, 32, 56), 19 characters wide.
 std::string entry(const Screen& s, int r, int c) { return trimmed(s.text(r, c, 19)); }
 
 TEST(Kudis, AsksForTheTermAndTheInterval) {
   const Screen s = run_program(kKudis);
   EXPECT_EQ(s.text(2, 6, 27), "RECHNIKA : Kurvendiskussion");
-  EXPECT_EQ(line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
-  EXPECT_EQ(line(s, 5), "Nullstellen, Extrema und Wendepunkte untersucht.");
-  EXPECT_EQ(line(s, 9), "f(x) =");
-  EXPECT_EQ(line(s, 11), "Untersuchung im Bereich von        -10");
-  EXPECT_EQ(line(s, 12), "                        bis         10");
-  EXPECT_EQ(line(s, 17), "┌──── Funktionen ─────┐ ┌── Rechenzeichen ──┐");
+  EXPECT_EQ(page_line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
+  EXPECT_EQ(page_line(s, 5), "Nullstellen, Extrema und Wendepunkte untersucht.");
+  EXPECT_EQ(page_line(s, 9), "f(x) =");
+  EXPECT_EQ(page_line(s, 11), "Untersuchung im Bereich von        -10");
+  EXPECT_EQ(page_line(s, 12), "                        bis         10");
+  EXPECT_EQ(page_line(s, 17), "┌──── Funktionen ─────┐ ┌── Rechenzeichen ──┐");
   EXPECT_EQ(s.attr(9, 13), testing_support::kInverse);  // the term field is being edited
 }
 
 TEST(Kudis, TheMaskStaysUntilTheTermIsGivenAndFromIsBelowTo) {
   // No term: PgDn keeps the mask.
   Screen s = run_program(kKudis + "<PgDn>");
-  EXPECT_EQ(line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
+  EXPECT_EQ(page_line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
   // From not below to.
   s = run_program(kKudis + "x<Enter>5<Enter>5<PgDn>");
-  EXPECT_EQ(line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
+  EXPECT_EQ(page_line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
   s = run_program(kKudis + "x<Enter>5<Enter>4<PgDn>");
-  EXPECT_EQ(line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
+  EXPECT_EQ(page_line(s, 4), "Eine beliebige Funktion wird in einem vorgegebenen Bereich auf");
   s = run_program(kKudis + "x<Enter>5<Enter>6<PgDn>");
-  EXPECT_EQ(line(s, 4), "f(x)=x ;    x ε [5;6]");
+  EXPECT_EQ(page_line(s, 4), "f(x)=x ;    x ε [5;6]");
 }
 
 TEST(Kudis, ThreeBoxesWithTheirEntriesAndTheClosingRemark) {
   const Screen s = run_program(kKudis + "x^2-1<PgDn>");
   EXPECT_EQ(s.text(2, 6, 27), "RECHNIKA : Kurvendiskussion");
-  EXPECT_EQ(line(s, 4), "f(x)=x^2-1 ;    x ε [-10;10]");
-  EXPECT_EQ(line(s, 6), "┌─── Nullstellen ────┐  ┌───── Extrema ──────┐  ┌─── Wendepunkte ────┐");
-  EXPECT_EQ(line(s, 7), "│ N(-1/0;-2)         │  │ T(0/-1;0)          │  │ keine Wendepunkte  │");
-  EXPECT_EQ(line(s, 8), "│ N(1/0;2)           │  │                    │  │                    │");
-  EXPECT_EQ(line(s, 18), "│                    │  │                    │  │                    │");
-  EXPECT_EQ(line(s, 19), "└────────────────────┘  └────────────────────┘  └────────────────────┘");
-  EXPECT_EQ(line(s, 21), "Prüfen Sie, ob die Punkte im Definitionsbereich der Funktion liegen.");
-  EXPECT_EQ(line(s, 24), "PgDn = Seite weiter,  PgUp = Seite zurück                   ESC = Menü");
+  EXPECT_EQ(page_line(s, 4), "f(x)=x^2-1 ;    x ε [-10;10]");
+  EXPECT_EQ(page_line(s, 6),
+            "┌─── Nullstellen ────┐  ┌───── Extrema ──────┐  ┌─── Wendepunkte ────┐");
+  EXPECT_EQ(page_line(s, 7),
+            "│ N(-1/0;-2)         │  │ T(0/-1;0)          │  │ keine Wendepunkte  │");
+  EXPECT_EQ(page_line(s, 8),
+            "│ N(1/0;2)           │  │                    │  │                    │");
+  EXPECT_EQ(page_line(s, 18),
+            "│                    │  │                    │  │                    │");
+  EXPECT_EQ(page_line(s, 19),
+            "└────────────────────┘  └────────────────────┘  └────────────────────┘");
+  EXPECT_EQ(page_line(s, 21),
+            "Prüfen Sie, ob die Punkte im Definitionsbereich der Funktion liegen.");
+  EXPECT_EQ(page_line(s, 24),
+            "PgDn = Seite weiter,  PgUp = Seite zurück                   ESC = Menü");
 }
 
 TEST(Kudis, TwelveEntriesEachThenUsw) {
@@ -68,7 +75,8 @@ TEST(Kudis, TwelveEntriesEachThenUsw) {
   EXPECT_EQ(entry(s, 18, 8), "N(-15.7/0;-1)");
   EXPECT_EQ(entry(s, 18, 32), "T(-14.1/-1;0)");
   EXPECT_EQ(entry(s, 18, 56), "W(-15.7/0;-1)");
-  EXPECT_EQ(line(s, 19), "└─usw.───────────────┘  └─usw.───────────────┘  └─usw.───────────────┘");
+  EXPECT_EQ(page_line(s, 19),
+            "└─usw.───────────────┘  └─usw.───────────────┘  └─usw.───────────────┘");
 }
 
 TEST(Kudis, EmptyListsSayKeine) {
@@ -83,19 +91,20 @@ TEST(Kudis, TheSavedPageServesANarrowerIntervalOfTheSameTerm) {
   // Narrowed to [0; 5]: the page of [-10; 10] with both zeros comes back.
   const std::string first = kKudis + "x^2-1<PgDn><PgUp>";
   Screen s = run_program(first + "<Down>0<Enter>5<PgDn>");
-  EXPECT_EQ(line(s, 4), "f(x)=x^2-1 ;    x ε [-10;10]");
+  EXPECT_EQ(page_line(s, 4), "f(x)=x^2-1 ;    x ε [-10;10]");
   EXPECT_EQ(entry(s, 7, 8), "N(-1/0;-2)");
-  EXPECT_EQ(line(s, 21), "Prüfen Sie, ob die Punkte im Definitionsbereich der Funktion liegen.");
+  EXPECT_EQ(page_line(s, 21),
+            "Prüfen Sie, ob die Punkte im Definitionsbereich der Funktion liegen.");
   // Wider than the stored one: searched again.
   s = run_program(first + "<Down>-20<Enter>20<PgDn>");
-  EXPECT_EQ(line(s, 4), "f(x)=x^2-1 ;    x ε [-20;20]");
+  EXPECT_EQ(page_line(s, 4), "f(x)=x^2-1 ;    x ε [-20;20]");
   // Another term: searched again.
   s = run_program(first + "<C-Y>x^2-4<PgDn>");
-  EXPECT_EQ(line(s, 4), "f(x)=x^2-4 ;    x ε [-10;10]");
+  EXPECT_EQ(page_line(s, 4), "f(x)=x^2-4 ;    x ε [-10;10]");
   EXPECT_EQ(entry(s, 7, 8), "N(-2/0;-4)");
   // Back to page 2 through the pages: the saved page, unchanged.
   s = run_program(kKudis + "x^2-1<PgDn><PgDn><PgDn><PgDn><PgDn>");
-  EXPECT_EQ(line(s, 4), "f(x)=x^2-1 ;    x ε [-10;10]");
+  EXPECT_EQ(page_line(s, 4), "f(x)=x^2-1 ;    x ε [-10;10]");
   EXPECT_EQ(entry(s, 8, 8), "N(1/0;2)");
 }
 
@@ -106,7 +115,8 @@ TEST(Kudis, EscDuringTheSearchLeavesAndSavesNothing) {
   // Opened again: the search runs whole, nothing half-done was kept.
   s = run_program(search + "<Enter><PgDn>");
   EXPECT_EQ(entry(s, 18, 32), "T(-14.1/-1;0)");
-  EXPECT_EQ(line(s, 21), "Prüfen Sie, ob die Punkte im Definitionsbereich der Funktion liegen.");
+  EXPECT_EQ(page_line(s, 21),
+            "Prüfen Sie, ob die Punkte im Definitionsbereich der Funktion liegen.");
 }
 
 TEST(Kudis, TheGraphPageHasATableOfValuesOverTheDrawingRange) {

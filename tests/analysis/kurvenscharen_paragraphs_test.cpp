@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
@@ -19,18 +20,18 @@ using testing_support::trimmed;
 const std::string kSchar = "<Right><Right><Right><Down><Down><Down><Enter>";
 const std::string kPara = "<Right><Right><Right><End><Enter>";
 
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 std::string left(const Screen& s, int r) { return trimmed(s.text(r, 6, 30)); }
 
 TEST(Schar, AsksForTheTermAndTheRunOfK) {
   const Screen s = run_program(kSchar);
   EXPECT_EQ(s.text(2, 6, 24), "RECHNIKA : Kurvenscharen");
-  EXPECT_EQ(line(s, 4), "Gezeichnet wird eine Kurvenschar mit Scharparameter k.");
-  EXPECT_EQ(line(s, 6), "f(x,k) =");
-  EXPECT_EQ(line(s, 8), "Bereich für den Parameter k  von         0");
-  EXPECT_EQ(line(s, 9), "                             bis         0");
-  EXPECT_EQ(line(s, 10), "                    Schrittweite         0");
-  EXPECT_EQ(line(s, 24), "Weiter mit PgDn                                             ESC = Menü");
+  EXPECT_EQ(page_line(s, 4), "Gezeichnet wird eine Kurvenschar mit Scharparameter k.");
+  EXPECT_EQ(page_line(s, 6), "f(x,k) =");
+  EXPECT_EQ(page_line(s, 8), "Bereich für den Parameter k  von         0");
+  EXPECT_EQ(page_line(s, 9), "                             bis         0");
+  EXPECT_EQ(page_line(s, 10), "                    Schrittweite         0");
+  EXPECT_EQ(page_line(s, 24),
+            "Weiter mit PgDn                                             ESC = Menü");
 }
 
 TEST(Schar, TheLegendAndThePoints) {
@@ -46,16 +47,16 @@ TEST(Schar, TheLegendAndThePoints) {
 TEST(Schar, TheDrawingPageRewritesWhatCannotBeDrawn) {
   // Step 0 becomes 1; it shows in the mask next time.
   Screen s = run_program(kSchar + "k*x^2<Enter>-2<Enter>2<Enter>0<PgDn><PgDn><PgDn>");
-  EXPECT_EQ(line(s, 10), "                    Schrittweite         1");
-  EXPECT_EQ(line(s, 8), "Bereich für den Parameter k  von        -2");
+  EXPECT_EQ(page_line(s, 10), "                    Schrittweite         1");
+  EXPECT_EQ(page_line(s, 8), "Bereich für den Parameter k  von        -2");
   // A term without k: one curve, and k from 0 to 0.
   s = run_program(kSchar + "x^2<Enter>-2<Enter>2<Enter>1<PgDn><PgDn><PgDn>");
-  EXPECT_EQ(line(s, 8), "Bereich für den Parameter k  von         0");
-  EXPECT_EQ(line(s, 9), "                             bis         0");
+  EXPECT_EQ(page_line(s, 8), "Bereich für den Parameter k  von         0");
+  EXPECT_EQ(page_line(s, 9), "                             bis         0");
   // Backwards: the stored step stays 1.
   s = run_program(kSchar + "k*x^2<Enter>2<Enter>-2<Enter>1<PgDn><PgDn><PgDn>");
-  EXPECT_EQ(line(s, 8), "Bereich für den Parameter k  von         2");
-  EXPECT_EQ(line(s, 10), "                    Schrittweite         1");
+  EXPECT_EQ(page_line(s, 8), "Bereich für den Parameter k  von         2");
+  EXPECT_EQ(page_line(s, 10), "                    Schrittweite         1");
 }
 
 TEST(ScharDrawing, FiveParabolasEitherWayRound) {
@@ -71,17 +72,19 @@ TEST(ScharDrawing, FiveParabolasEitherWayRound) {
 TEST(Para, AsksForBothTermsAndTheParameterInterval) {
   const Screen s = run_program(kPara);
   EXPECT_EQ(s.text(2, 6, 26), "RECHNIKA : Parameterkurven");
-  EXPECT_EQ(line(s, 4), "Gezeichnet wird eine Kurve, die in Parameterdarstellung gegeben ist.");
-  EXPECT_EQ(line(s, 7), "x(k) =");
-  EXPECT_EQ(line(s, 8), "y(k) =");
-  EXPECT_EQ(line(s, 10), "Funktionsparameter k  von  -3.14159");
-  EXPECT_EQ(line(s, 11), "                      bis   3.14159");
+  EXPECT_EQ(page_line(s, 4),
+            "Gezeichnet wird eine Kurve, die in Parameterdarstellung gegeben ist.");
+  EXPECT_EQ(page_line(s, 7), "x(k) =");
+  EXPECT_EQ(page_line(s, 8), "y(k) =");
+  EXPECT_EQ(page_line(s, 10), "Funktionsparameter k  von  -3.14159");
+  EXPECT_EQ(page_line(s, 11), "                      bis   3.14159");
 }
 
 TEST(Para, TheMaskStaysWhileTheIntervalIsEmpty) {
   for (const char* ends : {"1<Enter>1", "2<Enter>1"}) {
     const Screen s = run_program(kPara + "k<Enter>k<Enter>" + ends + "<PgDn>");
-    EXPECT_EQ(line(s, 4), "Gezeichnet wird eine Kurve, die in Parameterdarstellung gegeben ist.")
+    EXPECT_EQ(page_line(s, 4),
+              "Gezeichnet wird eine Kurve, die in Parameterdarstellung gegeben ist.")
         << ends;
   }
 }

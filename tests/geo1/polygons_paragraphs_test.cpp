@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
@@ -21,7 +22,6 @@ const std::string kKoordinaten = kGeometrie + "<Down><Down><Down><Down><Down><En
 
 // Window 1's text on screen row r (columns 6 to 35, left of the drawing).
 std::string left(const Screen& s, int r) { return trimmed(s.text(r, 6, 30)); }
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 // The points as typed into the mask, x and y of each with ENTER between.
 std::string points(std::initializer_list<const char*> coordinates) {
@@ -87,7 +87,7 @@ TEST(Vielecke, TooFewPointsKeepTheMaskOpen) {
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kVielecke + c.keys + "<PgDn>");
-    EXPECT_EQ(line(s, 4), "Berechnet werden Fläche, Umfang und Schwerpunkt eines n-Ecks.")
+    EXPECT_EQ(page_line(s, 4), "Berechnet werden Fläche, Umfang und Schwerpunkt eines n-Ecks.")
         << c.name;
     EXPECT_EQ(s.attr(8, 10 + 3), 112) << c.name;  // the mask runs again from point A
   }
@@ -137,10 +137,11 @@ TEST(Abbildungen, ChainOfMappingsMapsEachImageOn) {
 TEST(Abbildungen, PagesAndAChainWithoutMappings) {
   // No mapping: PgDn keeps the mask open, PgUp goes back to the polygon.
   Screen s = run_program(kAbbildungen + kTriangle + "<PgDn>");
-  EXPECT_EQ(line(s, 4), "Bestimmen Sie nun die Abbildungen, denen das n_Eck unterworfen und die");
+  EXPECT_EQ(page_line(s, 4),
+            "Bestimmen Sie nun die Abbildungen, denen das n_Eck unterworfen und die");
   EXPECT_EQ(s.attr(16, 6), 112);  // the kind field of the first mapping is edited again
   s = run_program(kAbbildungen + kTriangle + "<PgUp>");
-  EXPECT_EQ(line(s, 4), "Geben Sie zunächst das n_Eck ein, das Sie abbilden wollen.");
+  EXPECT_EQ(page_line(s, 4), "Geben Sie zunächst das n_Eck ein, das Sie abbilden wollen.");
   // The drawing page: PgUp goes back to the chain, any other key to the polygon, which
   // is shown again.
   const std::string drawn = kAbbildungen + kTriangle + "V1<Enter>1<Enter><PgDn>";
@@ -195,8 +196,8 @@ TEST(Koordinatensysteme, BothConversionsOnEveryKey) {
     EXPECT_EQ(trimmed(s.text(c.row, 6, 73)), c.shown) << c.name;
   }
   const Screen s = run_program(kKoordinaten);
-  EXPECT_EQ(line(s, 5), "Umwandlung von Polarkoordinaten in kartesische Koordinaten :");
-  EXPECT_EQ(line(s, 10), "Umwandlung von kartesischen Koordinaten in Polarkoordinaten :");
+  EXPECT_EQ(page_line(s, 5), "Umwandlung von Polarkoordinaten in kartesische Koordinaten :");
+  EXPECT_EQ(page_line(s, 10), "Umwandlung von kartesischen Koordinaten in Polarkoordinaten :");
   EXPECT_EQ(s.attr(7, 10), 112);  // r is edited first
   EXPECT_EQ(s.attr(7, 48), 30);   // the results in class "m"
 }

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
@@ -20,7 +21,6 @@ const std::string kDreiecke1 = kGeometrie + "<Enter>";
 const std::string kDreiecke2 = kGeometrie + "<Down><Enter>";
 const std::string kDreiecke3 = kGeometrie + "<Down><Down><Enter>";
 
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // Window 1's text on screen row r, left of the drawing.
 std::string left(const Screen& s, int r, int n = 30) { return trimmed(s.text(r, 6, n)); }
 // The note at the top of the canvas: what stands right of the frame's left edge.
@@ -38,11 +38,12 @@ std::string mask_line(const Screen& s, int r) { return trimmed(s.text(r, 9, 60))
 TEST(Dreiecke1, RightTriangleFromItsLegs) {
   const Screen s = run_program(kDreiecke1 + "3<Enter>4<PgDn>");
   EXPECT_EQ(s.text(2, 6, 33), "RECHNIKA : Rechtwinklige Dreiecke");
-  EXPECT_EQ(line(s, 4), "Berechnet werden die  neun  Größen                C");
+  EXPECT_EQ(page_line(s, 4), "Berechnet werden die  neun  Größen                C");
   EXPECT_EQ(mask_line(s, 13), "a = 3cm             b = 4cm             c = 5cm");
   EXPECT_EQ(mask_line(s, 15), "p = 1.8cm           q = 3.2cm           h = 2.4cm");
   EXPECT_EQ(mask_line(s, 17), "α = 36.87°          ß = 53.13°          A = 6cm²");
-  EXPECT_EQ(line(s, 23), "Weiter mit PgDn                                             ESC = Menü");
+  EXPECT_EQ(page_line(s, 23),
+            "Weiter mit PgDn                                             ESC = Menü");
   // A key goes back to the mask, which shows the two given values only.
   const Screen back = run_program(kDreiecke1 + "3<Enter>4<PgDn><Enter>");
   EXPECT_EQ(mask_line(back, 13), "a =        3        b =        4        c =        0");

@@ -14,14 +14,12 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
-using testing_support::trimmed;
 
 const std::string kMatinv = "<Left><Left><Down><Down><Down><Down><Down><Enter>";
 const std::string kMatmult = "<Left><Left><Down><Down><Down><Down><Down><Down><Enter>";
-
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 // The elements row by row, each followed by ENTER, then PgDn.
 std::string typed(const std::vector<const char*>& elements) {
@@ -55,22 +53,22 @@ TEST(Matinv, InverseRankAndDeterminant) {
   };
   for (const Case& c : cases) {
     const Screen s = run_program(kMatinv + c.order + "<Enter>" + typed(c.elements));
-    EXPECT_EQ(line(s, 8), "Inverse Matrix :") << c.summary;
+    EXPECT_EQ(page_line(s, 8), "Inverse Matrix :") << c.summary;
     for (std::size_t k = 0; k < c.rows.size(); ++k)
-      EXPECT_EQ(line(s, 10 + 2 * static_cast<int>(k)), c.rows[k]) << c.summary << " row " << k;
-    EXPECT_EQ(line(s, 21), c.summary);
+      EXPECT_EQ(page_line(s, 10 + 2 * static_cast<int>(k)), c.rows[k]) << c.summary << " row " << k;
+    EXPECT_EQ(page_line(s, 21), c.summary);
   }
 }
 
 TEST(Matinv, ASingularMatrixIsRefusedAndStillSummarised) {
   const std::string keys = kMatinv + "2<Enter>" + typed({"1", "2", "2", "4"});
   Screen s = run_program(keys);
-  EXPECT_EQ(line(s, 21), " Matrix nicht invertierbar");
+  EXPECT_EQ(page_line(s, 21), " Matrix nicht invertierbar");
   EXPECT_EQ(s.attr(21, 7), 112);
   s = run_program(keys + "<Enter>");
-  EXPECT_EQ(line(s, 21), "Ordnung =2  Rang =1  Determinante =0");
-  EXPECT_EQ(line(s, 8), "Matrix :");
-  EXPECT_EQ(line(s, 10), "               1                2");  // the input stays
+  EXPECT_EQ(page_line(s, 21), "Ordnung =2  Rang =1  Determinante =0");
+  EXPECT_EQ(page_line(s, 8), "Matrix :");
+  EXPECT_EQ(page_line(s, 10), "               1                2");  // the input stays
 }
 
 TEST(Matinv, SingularExactlyWhenTheDeterminantIs) {
@@ -92,20 +90,20 @@ TEST(Matinv, SingularExactlyWhenTheDeterminantIs) {
   };
   for (const Case& c : cases) {
     const std::string keys = kMatinv + c.order + "<Enter>" + typed(c.elements);
-    EXPECT_EQ(line(run_program(keys), 21), " Matrix nicht invertierbar") << c.summary;
-    EXPECT_EQ(line(run_program(keys + "<Enter>"), 21), c.summary);
+    EXPECT_EQ(page_line(run_program(keys), 21), " Matrix nicht invertierbar") << c.summary;
+    EXPECT_EQ(page_line(run_program(keys + "<Enter>"), 21), c.summary);
   }
   // A matrix close to singular, but not singular, is inverted.
   const Screen s = run_program(kMatinv + "2<Enter>" + typed({"1", "1", "1", "1.000001"}));
-  EXPECT_EQ(line(s, 10), "         1000001         -1000000");
-  EXPECT_EQ(line(s, 21), "Ordnung =2  Rang =2  Determinante =.000001");
+  EXPECT_EQ(page_line(s, 10), "         1000001         -1000000");
+  EXPECT_EQ(page_line(s, 21), "Ordnung =2  Rang =2  Determinante =.000001");
 }
 
 TEST(Matinv, OrdersOutsideTwoToTenAreAskedAgain) {
   for (const char* order : {"0", "1", "11", "99"}) {
     const Screen s = run_program(kMatinv + order + "<Enter>");
     EXPECT_EQ(s.attr(6, 39), 112) << order;  // the order field is still being edited
-    EXPECT_EQ(line(s, 10), "") << order;
+    EXPECT_EQ(page_line(s, 10), "") << order;
   }
 }
 
@@ -113,40 +111,40 @@ TEST(Matinv, KeepsTheOrderAndTheMatrixBetweenPassesAndVisits) {
   const std::string first = kMatinv + "2<Enter>" + typed({"1", "2", "3", "4"}) + "<Enter>";
   // The next pass with the same order shows the same matrix.
   Screen s = run_program(first + "<Enter>");
-  EXPECT_EQ(line(s, 6), "Ordnung der Matrix (max. 10) :   2");
-  EXPECT_EQ(line(s, 10), "               1                2");
-  EXPECT_EQ(line(s, 12), "               3                4");
+  EXPECT_EQ(page_line(s, 6), "Ordnung der Matrix (max. 10) :   2");
+  EXPECT_EQ(page_line(s, 10), "               1                2");
+  EXPECT_EQ(page_line(s, 12), "               3                4");
   // So does a later visit.
   s = run_program(first + "<Esc><Enter><Enter>");
-  EXPECT_EQ(line(s, 10), "               1                2");
-  EXPECT_EQ(line(s, 12), "               3                4");
+  EXPECT_EQ(page_line(s, 10), "               1                2");
+  EXPECT_EQ(page_line(s, 12), "               3                4");
   // Order 3 flows the old values on in row-major order.
   s = run_program(first + "3<Enter>");
-  EXPECT_EQ(line(s, 10), "               1                2                3");
-  EXPECT_EQ(line(s, 12), "               4                0                0");
-  EXPECT_EQ(line(s, 14), "               0                0                0");
+  EXPECT_EQ(page_line(s, 10), "               1                2                3");
+  EXPECT_EQ(page_line(s, 12), "               4                0                0");
+  EXPECT_EQ(page_line(s, 14), "               0                0                0");
 }
 
 TEST(Matmult, TheProductStandsInTheGridOfTheInput) {
   const Screen s = run_program(kMatmult + "2<Enter>" + typed({"1", "2", "3", "4"}) +
                                typed({"5", "6", "7", "8"}));
-  EXPECT_EQ(line(s, 9), "Produktmatrix:");
-  EXPECT_EQ(line(s, 11), "              19               22");
-  EXPECT_EQ(line(s, 12), "");
-  EXPECT_EQ(line(s, 13), "              43               50");
-  EXPECT_EQ(line(s, 7), "Ordnung der Matrizen (max. 10) :   2");
+  EXPECT_EQ(page_line(s, 9), "Produktmatrix:");
+  EXPECT_EQ(page_line(s, 11), "              19               22");
+  EXPECT_EQ(page_line(s, 12), "");
+  EXPECT_EQ(page_line(s, 13), "              43               50");
+  EXPECT_EQ(page_line(s, 7), "Ordnung der Matrizen (max. 10) :   2");
 }
 
 TEST(Matmult, TheSecondMaskShowsTheSecondMatrix) {
   const Screen s = run_program(kMatmult + "2<Enter>" + typed({"1", "2", "3", "4"}));
-  EXPECT_EQ(line(s, 9), "2. Matrix:");
-  EXPECT_EQ(line(s, 11), "               0                0");
+  EXPECT_EQ(page_line(s, 9), "2. Matrix:");
+  EXPECT_EQ(page_line(s, 11), "               0                0");
 }
 
 TEST(Matmult, OrderTenIsOneRowApart) {
   const Screen s = run_program(kMatmult + "10<Enter><PgDn><PgDn>");
   for (int r = 11; r <= 20; ++r)
-    EXPECT_EQ(line(s, r), "    0     0     0     0     0     0     0     0     0     0") << r;
+    EXPECT_EQ(page_line(s, r), "    0     0     0     0     0     0     0     0     0     0") << r;
 }
 
 class Mataus : public ::testing::Test {

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
@@ -30,8 +31,6 @@ std::string typed(const std::vector<Vector>& vectors) {
     for (const Vector& v : vectors) keys += v[static_cast<std::size_t>(i)] + "<Enter>";
   return keys + "<PgDn>";
 }
-
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 TEST(Sprod, ProductLengthsAndAngle) {
   struct Case {
@@ -53,10 +52,11 @@ TEST(Sprod, ProductLengthsAndAngle) {
   for (const Case& c : cases) {
     const Screen s = run_program(kSprod + typed(c.vectors));
     const std::string ctx = c.vectors[0][0] + "," + c.vectors[1][0];
-    EXPECT_EQ(line(s, 14), std::string("Skalarprodukt der Vektoren = ") + c.product) << ctx;
-    EXPECT_EQ(line(s, 16), std::string("Länge des ersten Vektors   = ") + c.length_a) << ctx;
-    EXPECT_EQ(line(s, 18), std::string("Länge des zweiten Vektors  = ") + c.length_b) << ctx;
-    EXPECT_EQ(line(s, 20), *c.angle ? std::string("eingeschlossener Winkel  ß = ") + c.angle : "")
+    EXPECT_EQ(page_line(s, 14), std::string("Skalarprodukt der Vektoren = ") + c.product) << ctx;
+    EXPECT_EQ(page_line(s, 16), std::string("Länge des ersten Vektors   = ") + c.length_a) << ctx;
+    EXPECT_EQ(page_line(s, 18), std::string("Länge des zweiten Vektors  = ") + c.length_b) << ctx;
+    EXPECT_EQ(page_line(s, 20),
+              *c.angle ? std::string("eingeschlossener Winkel  ß = ") + c.angle : "")
         << ctx;
   }
 }
@@ -65,13 +65,13 @@ TEST(Sprod, ShowsTheVectorsInTheirFramesAndKeepsThemBetweenVisits) {
   const std::string first = kSprod + typed({{"1", "2", "3"}, {"4", "5", "6"}});
   const Screen s = run_program(first);
   EXPECT_EQ(s.text(2, 6, 24), "RECHNIKA : Skalarprodukt");
-  EXPECT_EQ(line(s, 7), "           ┌         ┐             ┌         ┐");
-  EXPECT_EQ(line(s, 8), "       ->  │        1│         ->  │        4│");
-  EXPECT_EQ(line(s, 9), "       a = │        2│         b = │        5│");
-  EXPECT_EQ(line(s, 10), "           │        3│             │        6│");
+  EXPECT_EQ(page_line(s, 7), "           ┌         ┐             ┌         ┐");
+  EXPECT_EQ(page_line(s, 8), "       ->  │        1│         ->  │        4│");
+  EXPECT_EQ(page_line(s, 9), "       a = │        2│         b = │        5│");
+  EXPECT_EQ(page_line(s, 10), "           │        3│             │        6│");
   const Screen again = run_program(first + "<Esc><Enter><PgDn>");
-  EXPECT_EQ(line(again, 9), "       a = │        2│         b = │        5│");
-  EXPECT_EQ(line(again, 14), "Skalarprodukt der Vektoren =  32");
+  EXPECT_EQ(page_line(again, 9), "       a = │        2│         b = │        5│");
+  EXPECT_EQ(page_line(again, 14), "Skalarprodukt der Vektoren =  32");
 }
 
 TEST(Vprod, ProductAndLength) {
@@ -127,19 +127,19 @@ TEST(Spat, TripleProduct) {
 TEST(Linkomb, CoefficientsOrTheDependentMessage) {
   const Vector ex{"1", "0", "0"}, ey{"0", "1", "0"}, ez{"0", "0", "1"};
   Screen s = run_program(kLinkomb + typed({ex, ey, ez, {"2", "3", "4"}}));
-  EXPECT_EQ(line(s, 15), "Lösung : a = 2 ,  b = 3 ,  c = 4");
+  EXPECT_EQ(page_line(s, 15), "Lösung : a = 2 ,  b = 3 ,  c = 4");
   s = run_program(kLinkomb +
                   typed({{"1", "1", "0"}, {"0", "1", "1"}, {"1", "0", "1"}, {"1", "0", "0"}}));
-  EXPECT_EQ(line(s, 15), "Lösung : a = .5 ,  b = -.5 ,  c = .5");
+  EXPECT_EQ(page_line(s, 15), "Lösung : a = .5 ,  b = -.5 ,  c = .5");
   // w = u + v: the message in its box, which waits for a key.
   s = run_program(kLinkomb + typed({ex, ey, {"1", "1", "0"}, {"2", "3", "4"}}));
-  EXPECT_EQ(line(s, 14), " Die Vektoren sind linear abhängig");
+  EXPECT_EQ(page_line(s, 14), " Die Vektoren sind linear abhängig");
   EXPECT_EQ(s.attr(14, 7), 112);
-  EXPECT_EQ(line(s, 15), "");
+  EXPECT_EQ(page_line(s, 15), "");
   // After the message the mask comes back with the vectors kept.
   s = run_program(kLinkomb + typed({ex, ey, {"1", "1", "0"}, {"2", "3", "4"}}) + "<Enter>");
-  EXPECT_EQ(line(s, 14), "");
-  EXPECT_EQ(line(s, 9), "  a∙│        0│ + b∙│        1│ + c∙│        1│  =  │        3│");
+  EXPECT_EQ(page_line(s, 14), "");
+  EXPECT_EQ(page_line(s, 9), "  a∙│        0│ + b∙│        1│ + c∙│        1│  =  │        3│");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
@@ -18,7 +19,6 @@ const std::string kKombi = "<Left><Left><Left><Down><Down><Enter>";
 const std::string kBino = "<Left><Left><Left><Down><Down><Down><Enter>";
 const std::string kHyper = "<Left><Left><Left><Down><Down><Down><Down><Enter>";
 
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // The right part, window 2.
 std::string right(const Screen& s, int r) { return trimmed(s.text(r, 36, 43)); }
 
@@ -44,7 +44,7 @@ TEST(Kombi, TheFiveCounts) {
   for (const Case& c : cases) {
     const Screen s = run_program(kKombi + c.keys + "<PgDn>");
     for (int i = 0; i < 5; ++i) {
-      const std::string shown = line(s, rows[i]);
+      const std::string shown = page_line(s, rows[i]);
       ASSERT_TRUE(shown.starts_with(labels[i])) << shown;
       std::string result = shown.substr(std::string(labels[i]).size());
       result.erase(0, result.find_first_not_of(' '));
@@ -55,11 +55,11 @@ TEST(Kombi, TheFiveCounts) {
 
 TEST(Kombi, AsksUntilBothArePositiveAndKeepsThem) {
   Screen s = run_program(kKombi + "5<PgDn>");
-  EXPECT_EQ(line(s, 6), "n=     5      k=     0");
-  EXPECT_EQ(line(s, 9), "");
+  EXPECT_EQ(page_line(s, 6), "n=     5      k=     0");
+  EXPECT_EQ(page_line(s, 9), "");
   s = run_program(kKombi + "5<Enter>3<PgDn><Esc><Enter><PgDn>");
-  EXPECT_EQ(line(s, 6), "n=     5      k=     3");
-  EXPECT_TRUE(line(s, 11).ends_with(" 125")) << line(s, 11);
+  EXPECT_EQ(page_line(s, 6), "n=     5      k=     3");
+  EXPECT_TRUE(page_line(s, 11).ends_with(" 125")) << page_line(s, 11);
 }
 
 TEST(Bino, TenFairCoins) {
@@ -111,7 +111,7 @@ TEST(Bino, TheTablePausesAtTheBottomOfItsWindow) {
 TEST(Bino, ProbabilitiesOutsideZeroToOneAreNotTaken) {
   for (const char* p : {"0", "1", "1.5"}) {
     const Screen s = run_program(kBino + "10<Enter>" + p + "<PgDn>");
-    EXPECT_EQ(line(s, 4), "Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden")
+    EXPECT_EQ(page_line(s, 4), "Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden")
         << p;
   }
 }
@@ -148,7 +148,7 @@ TEST(Hyper, TheMaskWantsNAndRBelowM) {
   for (const char* keys :
        {"4<Enter>4<Enter>2", "2<Enter>4<Enter>4", "0<Enter>4<Enter>2", "2<Enter>4<Enter>0"}) {
     const Screen s = run_program(kHyper + keys + "<PgDn>");
-    EXPECT_EQ(line(s, 21), "Beachten Sie, daß  r < m  und  n < m .") << keys;
+    EXPECT_EQ(page_line(s, 21), "Beachten Sie, daß  r < m  und  n < m .") << keys;
   }
 }
 

@@ -10,13 +10,13 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
 
 const std::string kRegres = "<Left><Left><Left><Down><Enter>";
 
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 // Window 4, the left part of a graphics page.
 std::string left(const Screen& s, int r) { return trimmed(s.text(r, 6, 28)); }
 
@@ -92,25 +92,35 @@ TEST(Regres, AShiftBringsTheDataIntoRange) {
 TEST(Regres, ThePagesAndWhatTheyKeep) {
   // Page 1 needs two pairs.
   Screen s = run_program(kRegres + "1<Enter>2<PgDn>");
-  EXPECT_EQ(line(s, 4), "Für welche Wertepaare  (x/y)  soll die Anpassung durchgeführt werden?");
-  EXPECT_EQ(line(s, 7), " 1:        1/        2  16:        0/        0  31:        0/        0");
+  EXPECT_EQ(page_line(s, 4),
+            "Für welche Wertepaare  (x/y)  soll die Anpassung durchgeführt werden?");
+  EXPECT_EQ(page_line(s, 7),
+            " 1:        1/        2  16:        0/        0  31:        0/        0");
   // A pair (0/0) before the last one is data.
   s = run_program(kRegres + "<Enter><Enter>1<Enter>2<Enter>2<Enter>4<PgDn>");
-  EXPECT_EQ(line(s, 4), "Sie können zwischen  folgenden Funktionstypen  für die Anpassung der");
-  EXPECT_EQ(line(s, 21), "Regressionstyp:   0           Verschiebung:  dx=       0   dy=       0");
+  EXPECT_EQ(page_line(s, 4),
+            "Sie können zwischen  folgenden Funktionstypen  für die Anpassung der");
+  EXPECT_EQ(page_line(s, 21),
+            "Regressionstyp:   0           Verschiebung:  dx=       0   dy=       0");
   // Page 2 needs a type 1 .. 12.
   s = run_program(kRegres + "1<Enter>2<Enter>2<Enter>4<PgDn>13<PgDn>");
-  EXPECT_EQ(line(s, 21), "Regressionstyp:  13           Verschiebung:  dx=       0   dy=       0");
-  EXPECT_EQ(line(s, 4), "Sie können zwischen  folgenden Funktionstypen  für die Anpassung der");
+  EXPECT_EQ(page_line(s, 21),
+            "Regressionstyp:  13           Verschiebung:  dx=       0   dy=       0");
+  EXPECT_EQ(page_line(s, 4),
+            "Sie können zwischen  folgenden Funktionstypen  für die Anpassung der");
   // PgUp goes back to the pairs, which stay; no type is needed for that.
   s = run_program(kRegres + "1<Enter>2<Enter>2<Enter>4<PgDn><PgUp>");
-  EXPECT_EQ(line(s, 7), " 1:        1/        2  16:        0/        0  31:        0/        0");
-  EXPECT_EQ(line(s, 8), " 2:        2/        4  17:        0/        0  32:        0/        0");
+  EXPECT_EQ(page_line(s, 7),
+            " 1:        1/        2  16:        0/        0  31:        0/        0");
+  EXPECT_EQ(page_line(s, 8),
+            " 2:        2/        4  17:        0/        0  32:        0/        0");
   // Any key on the drawing starts again at the pairs; the type and shift stay too.
   s = run_program(kRegres + "1<Enter>2<Enter>2<Enter>4<PgDn>1<Tab>.5<PgDn>x<PgDn>");
-  EXPECT_EQ(line(s, 21), "Regressionstyp:   1           Verschiebung:  dx=     0.5   dy=       0");
+  EXPECT_EQ(page_line(s, 21),
+            "Regressionstyp:   1           Verschiebung:  dx=     0.5   dy=       0");
   s = run_program(kRegres + "1<Enter>2<Enter>2<Enter>4<PgDn>1<PgDn><Esc><Enter>");
-  EXPECT_EQ(line(s, 8), " 2:        2/        4  17:        0/        0  32:        0/        0");
+  EXPECT_EQ(page_line(s, 8),
+            " 2:        2/        4  17:        0/        0  32:        0/        0");
 }
 
 TEST(RegresDrawing, PointsAndCurves) {

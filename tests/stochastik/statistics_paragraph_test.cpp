@@ -12,13 +12,12 @@
 
 namespace {
 
+using testing_support::page_line;
 using testing_support::run_program;
 using testing_support::Screen;
 using testing_support::trimmed;
 
 const std::string kStat = "<Left><Left><Left><Enter>";
-
-std::string line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 // The values typed into fields 1, 2, ... and the grid left.
 std::string typed(const std::vector<const char*>& values) {
@@ -30,10 +29,12 @@ std::string typed(const std::vector<const char*>& values) {
 TEST(Stat, TheGridAndItsNote) {
   const Screen s = run_program(kStat);
   EXPECT_EQ(s.text(2, 6, 20), "RECHNIKA : Statistik");
-  EXPECT_EQ(line(s, 4), "Bestimmt werden Mittelwert, Median, Standardabweichung und Varianz");
-  EXPECT_EQ(line(s, 7), " 1:        0   2:        0   3:        0   4:        0   5:        0");
-  EXPECT_EQ(line(s, 20), "66:        0  67:        0  68:        0  69:        0  70:        0");
-  EXPECT_EQ(line(s, 22), "Der letzte Wert muß von Null verschieden sein.");
+  EXPECT_EQ(page_line(s, 4), "Bestimmt werden Mittelwert, Median, Standardabweichung und Varianz");
+  EXPECT_EQ(page_line(s, 7),
+            " 1:        0   2:        0   3:        0   4:        0   5:        0");
+  EXPECT_EQ(page_line(s, 20),
+            "66:        0  67:        0  68:        0  69:        0  70:        0");
+  EXPECT_EQ(page_line(s, 22), "Der letzte Wert muß von Null verschieden sein.");
   EXPECT_EQ(s.attr(22, 6), iolib::attribute("h"));
 }
 
@@ -77,7 +78,8 @@ TEST(Stat, Measures) {
 
 TEST(Stat, AnEmptyGridIsNotAccepted) {
   const Screen s = run_program(kStat + "<PgDn>");
-  EXPECT_EQ(line(s, 7), " 1:        0   2:        0   3:        0   4:        0   5:        0");
+  EXPECT_EQ(page_line(s, 7),
+            " 1:        0   2:        0   3:        0   4:        0   5:        0");
   EXPECT_NE(s.attr(7, 9), s.attr(7, 23));  // the first field is being edited again
 }
 
@@ -87,7 +89,8 @@ TEST(Stat, TheMeasuresStandBesideTheHistogram) {
   EXPECT_EQ(trimmed(s.text(17, 6, 20)), "Varianz = 1");
   // The values stay in the grid for the next pass.
   const Screen next = run_program(kStat + typed({"1", "2", "2.5", "3", "4"}) + "1<Enter><Enter>");
-  EXPECT_EQ(line(next, 7), " 1:        1   2:        2   3:      2.5   4:        3   5:        4");
+  EXPECT_EQ(page_line(next, 7),
+            " 1:        1   2:        2   3:      2.5   4:        3   5:        4");
 }
 
 TEST(StatDrawing, HistogramOfClassesFromTheAxisStart) {

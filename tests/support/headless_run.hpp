@@ -14,6 +14,7 @@
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "shell/main_program.hpp"
+#include "support/screen_text.hpp"
 
 namespace testing_support {
 
@@ -48,6 +49,9 @@ struct Screen {
     return out;
   }
 };
+
+// Row r of a paragraph's page from column 6 to the frame, without its blanks at the end.
+inline std::string page_line(const Screen& s, int r) { return trimmed(s.text(r, 6, 73)); }
 
 inline std::vector<std::string> split_lines(const std::string& s) {
   std::vector<std::string> out;
