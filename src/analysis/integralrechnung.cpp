@@ -8,6 +8,7 @@
 
 #include "analysis/analysis.hpp"
 #include "analysis/area_sums.hpp"
+#include "analysis/kept_fields.hpp"
 #include "analysis/plotting.hpp"
 #include "analysis/state.hpp"
 #include "graflib/graflib.hpp"
@@ -69,20 +70,13 @@ void integ1(int& key) {
                         {input::Item::row, input::Item::column, input::Item::value,
                          input::Item::text, input::Item::type, input::Item::prompt});
   input::Mask mask = layout;
-  mask.text(1, 1) = st.integ_f1;
-  mask.text(2, 1) = st.integ_f2;
-  mask.value(3, 1) = st.integ_a;
-  mask.value(4, 1) = st.integ_b;
+  const detail::KeptFields kept(
+      mask, {{1, 1, &st.integ_f1}, {2, 1, &st.integ_f2}, {3, 1, &st.integ_a}, {4, 1, &st.integ_b}});
   do {
     key = input::matrix(mask);
   } while (mask.value(3, 1) == mask.value(4, 1) || mask.text(1, 1).empty());
-  if (mask.text(1, 1) != st.integ_f1 || mask.text(2, 1) != st.integ_f2 ||
-      mask.value(3, 1) != st.integ_a || mask.value(4, 1) != st.integ_b)
-    st.integ_valid = false;
-  st.integ_f1 = mask.text(1, 1);
-  st.integ_f2 = mask.text(2, 1);
-  st.integ_a = mask.value(3, 1);
-  st.integ_b = mask.value(4, 1);
+  if (kept.changed()) st.integ_valid = false;
+  kept.store();
 }
 
 }  // namespace

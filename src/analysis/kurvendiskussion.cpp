@@ -7,6 +7,7 @@
 
 #include "analysis/analysis.hpp"
 #include "analysis/curve_search.hpp"
+#include "analysis/kept_fields.hpp"
 #include "analysis/plotting.hpp"
 #include "analysis/state.hpp"
 #include "grid/grid.hpp"
@@ -43,9 +44,8 @@ void kudis1(int& key) {
       kKudisMask, 3, 1,
       {input::Item::row, input::Item::column, input::Item::type, input::Item::prompt});
   input::Mask mask = layout;
-  mask.text(1, 1) = st.kudis_term;
-  mask.value(2, 1) = st.kudis_from;
-  mask.value(3, 1) = st.kudis_to;
+  const detail::KeptFields kept(
+      mask, {{1, 1, &st.kudis_term}, {2, 1, &st.kudis_from}, {3, 1, &st.kudis_to}});
   do {
     key = input::matrix(mask);
   } while (!(mask.value(2, 1) < mask.value(3, 1)) || mask.text(1, 1).empty());
@@ -53,9 +53,7 @@ void kudis1(int& key) {
   const double from = mask.value(2, 1), to = mask.value(3, 1);
   if (mask.text(1, 1) != st.kudis_term || from < st.kudis_from || to > st.kudis_to)
     st.kudis_result.clear();
-  st.kudis_term = mask.text(1, 1);
-  st.kudis_from = from;
-  st.kudis_to = to;
+  kept.store();
 }
 
 // Page 2: the search and its three lists, or the page saved from an earlier search.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/analysis.hpp"
+#include "analysis/kept_fields.hpp"
 #include "analysis/plotting.hpp"
 #include "analysis/state.hpp"
 #include "graflib/graflib.hpp"
@@ -68,17 +69,13 @@ void schar1(int& key) {
   input::funktionen();
   static const input::Mask layout = read_mask(kScharMask, 4, 1);
   input::Mask mask = layout;
-  mask.text(1, 1) = st.schar_term;
-  mask.value(1, 1) = st.schar_variables;
-  mask.value(2, 1) = st.schar_from;
-  mask.value(3, 1) = st.schar_to;
-  mask.value(4, 1) = st.schar_step;
+  const detail::KeptFields kept(mask, {{1, 1, &st.schar_term},
+                                       {1, 1, &st.schar_variables},
+                                       {2, 1, &st.schar_from},
+                                       {3, 1, &st.schar_to},
+                                       {4, 1, &st.schar_step}});
   key = input::matrix(mask);
-  st.schar_term = mask.text(1, 1);
-  st.schar_variables = mask.value(1, 1);
-  st.schar_from = mask.value(2, 1);
-  st.schar_to = mask.value(3, 1);
-  st.schar_step = mask.value(4, 1);
+  kept.store();
 }
 
 void schar2(int& key) {
@@ -109,7 +106,8 @@ void schar2(int& key) {
     if ((k - st.schar_to) * (step > 0 ? 1 : -1) > std::fabs(step) * 1e-9) break;
     detail::plotabl(0, st.schar_term, k, 1);
   }
-  // 6-7.
+  // 6-7. The points per curve below the legend, or the term over a full-screen drawing;
+  // then a key.
   iolib::highlight(1);
   if (!full) {
     print_points(ra(6), st.samples);
@@ -128,17 +126,12 @@ void para1(int& key) {
   input::funktionen();
   static const input::Mask layout = read_mask(kParaMask, 4, 2);
   input::Mask mask = layout;
-  mask.text(1, 1) = st.para_x;
-  mask.text(2, 1) = st.para_y;
-  mask.value(3, 1) = st.para_from;
-  mask.value(4, 1) = st.para_to;
+  const detail::KeptFields kept(
+      mask, {{1, 1, &st.para_x}, {2, 1, &st.para_y}, {3, 1, &st.para_from}, {4, 1, &st.para_to}});
   do {
     key = input::matrix(mask);
   } while (!(mask.value(3, 1) < mask.value(4, 1)));
-  st.para_x = mask.text(1, 1);
-  st.para_y = mask.text(2, 1);
-  st.para_from = mask.value(3, 1);
-  st.para_to = mask.value(4, 1);
+  kept.store();
 }
 
 // Samples the curve (x(k), y(k)) for k = from, from + step, ... up to to and joins each
@@ -197,7 +190,8 @@ void para2(int& key) {
   const double points = 100 * std::pow(2.0, rb(6));
   parakurve(st.para_x, st.para_y, st.para_from, st.para_to, (st.para_to - st.para_from) / points);
   iolib::highlight(1);
-  // 5.
+  // 5. The points of the curve below the legend, or both terms over a full-screen
+  // drawing; then a key.
   if (!full) {
     print_points(rb(6), points);
   } else {

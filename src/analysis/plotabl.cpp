@@ -91,7 +91,7 @@ void plotabl(int order, std::string_view term, double p, double style) {
     have_previous = defined;
     px = x, pv = v;
   });
-  // 10.
+  // 10. The pen lifted, so that the next drawing does not join on to the curve's end.
   platform::pc().video.lift_pen();
 }
 
