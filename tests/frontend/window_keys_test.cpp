@@ -68,6 +68,18 @@ TEST(WindowKeys, KeyDownEventsGiveThePcCodes) {
   }
 }
 
+TEST(WindowKeys, FunctionKeysAreF1ToF10) {
+  const SDL_Scancode f[] = {SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4,
+                            SDL_SCANCODE_F5, SDL_SCANCODE_F6, SDL_SCANCODE_F7, SDL_SCANCODE_F8,
+                            SDL_SCANCODE_F9, SDL_SCANCODE_F10};
+  for (int n = 1; n <= 10; ++n)
+    EXPECT_EQ(key_down_meaning({static_cast<int>(f[n - 1]), 0, 0}, false).code, 314 + n)
+        << "F" << n;
+  // The PC has no F11 and F12.
+  EXPECT_EQ(key_down_meaning({static_cast<int>(SDL_SCANCODE_F11), 0, 0}, false).code, 0);
+  EXPECT_EQ(key_down_meaning({static_cast<int>(SDL_SCANCODE_F12), 0, 0}, false).code, 0);
+}
+
 TEST(WindowKeys, TextEventsGiveCodePage437Codes) {
   // clang-format off
   const struct {

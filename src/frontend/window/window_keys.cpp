@@ -17,11 +17,6 @@ struct FixedKey {
 
 // clang-format off
 constexpr FixedKey kFixedKeys[] = {
-    {SDL_SCANCODE_F1, key::f1},         {SDL_SCANCODE_F2, key::f2},
-    {SDL_SCANCODE_F3, key::f3},         {SDL_SCANCODE_F4, key::f4},
-    {SDL_SCANCODE_F5, key::f5},         {SDL_SCANCODE_F6, key::f6},
-    {SDL_SCANCODE_F7, key::f7},         {SDL_SCANCODE_F8, key::f8},
-    {SDL_SCANCODE_F9, key::f9},         {SDL_SCANCODE_F10, key::f10},
     {SDL_SCANCODE_HOME, key::home},     {SDL_SCANCODE_UP, key::up},
     {SDL_SCANCODE_PAGEUP, key::pgup},   {SDL_SCANCODE_LEFT, key::left},
     {SDL_SCANCODE_RIGHT, key::right},   {SDL_SCANCODE_END, key::end},
@@ -61,6 +56,9 @@ KeyMeaning key_down_meaning(const KeyDown& k, bool num_lock) {
     return {key::ctrl(static_cast<char>('A' + (k.keycode - SDLK_a))), false};
   if (k.scancode == SDL_SCANCODE_TAB)
     return {(k.modifiers & KMOD_SHIFT) != 0 ? key::shift_tab : key::tab, false};
+  // F1..F10 follow each other in SDL's numbering as in the PC's.
+  if (k.scancode >= SDL_SCANCODE_F1 && k.scancode <= SDL_SCANCODE_F10)
+    return {key::function(1 + k.scancode - SDL_SCANCODE_F1), false};
   for (const FixedKey& f : kFixedKeys)
     if (f.scancode == k.scancode) return {f.code, false};
   for (const KeypadKey& p : kKeypadKeys)
