@@ -1,6 +1,7 @@
 // Products: prod$ and prod2$, and the limb multiplication under them.
 //
-// Long operands are multiplied by Karatsuba's method on the limbs taken as polynomial
+// The longest operands go to the number-theoretic transform (transform.cpp). Long ones are
+// multiplied by Karatsuba's method on the limbs taken as polynomial
 // coefficients in 64-bit words, without carries; one carry pass at the end turns the
 // coefficients into limbs. Every step is exact, so the product is the same as the column
 // sums of the schoolbook method.
@@ -25,6 +26,12 @@ __extension__ using Wide = unsigned __int128;
 
 // Below this size the schoolbook method is faster.
 constexpr std::size_t kKaratsubaCut = 64;
+// The transform is faster than Karatsuba from this length of the shorter operand on, and
+// from kTransformShort on when the other is at least four times as long (the transform of
+// the short one then serves every chunk of the long one). Just above a power of two the
+// transform doubles its length, so below kTransformCut it does not always win.
+constexpr std::size_t kTransformCut = 320;
+constexpr std::size_t kTransformShort = 96;
 // Coefficient bound: at depth k the half sums are below 2^k * 10^6, and the largest
 // intermediate of a block of n limbs is below 4 n^2 / kKaratsubaCut * 10^12; blocks of at
 // most 8192 limbs keep it below 2^64 with room to spare.
@@ -83,15 +90,35 @@ void karatsuba(const Half* a, const Half* b, std::size_t n, Word* out, Half* hs,
   for (std::size_t i = 0; i < 2 * h; ++i) out[m + i] += mid[i];
 }
 
+// The coefficients as limbs. Below 10^18, a coefficient c_i = h B^2 + l B + r is split on
+// its own, and column i holds r_i + l_(i-1) + h_(i-2) and a carry of at most 2 (the sum is
+// below 3 B + 2): only that small carry waits for the column before.
 Limbs carry_out(const std::vector<Word>& c) {
-  Limbs r(c.size());
-  Word carry = 0;
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    const Word v = c[i] + carry;
-    r[i] = static_cast<Limb>(v % kBase);
-    carry = v / kBase;
+  const std::size_t n = c.size();
+  constexpr Word kCube = Word{kBase} * kBase * kBase;
+  if (n == 0 || *std::max_element(c.begin(), c.end()) >= kCube) {
+    Limbs r(n);
+    Word carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Word v = c[i] + carry;
+      r[i] = static_cast<Limb>(v % kBase);
+      carry = v / kBase;
+    }
+    for (; carry != 0; carry /= kBase) r.push_back(static_cast<Limb>(carry % kBase));
+    return r;
   }
-  for (; carry != 0; carry /= kBase) r.push_back(static_cast<Limb>(carry % kBase));
+  Limbs r(n + 2);
+  Word l1 = 0, h1 = 0, h2 = 0, carry = 0;  // l_(i-1), h_(i-1), h_(i-2)
+  for (std::size_t i = 0; i < n + 2; ++i) {
+    const Word v = i < n ? c[i] : 0, q = v / kBase, h = q / kBase;
+    const Word t = (v - q * kBase) + l1 + h2 + carry;
+    carry = Word{t >= kBase} + Word{t >= 2 * kBase};
+    r[i] = static_cast<Limb>(t - carry * kBase);
+    h2 = h1;
+    h1 = h;
+    l1 = q - h * kBase;
+  }
+  while (r.size() > n && r.back() == 0) r.pop_back();
   return r;
 }
 
@@ -104,6 +131,11 @@ Limbs multiply(const Limbs& a, const Limbs& b) {
   const Limbs& wb = b;
   if (std::min(na, nb) <= kKaratsubaCut) {
     schoolbook(wa.data(), na, wb.data(), nb, acc.data());
+    return carry_out(acc);
+  }
+  if (const std::size_t shorter = std::min(na, nb), longer = std::max(na, nb);
+      shorter >= kTransformCut || (shorter >= kTransformShort && longer >= 4 * shorter)) {
+    transform_product(a.data(), na, b.data(), nb, acc.data());
     return carry_out(acc);
   }
   // Equal blocks of the shorter length (at most kBlock), each pair by Karatsuba.

@@ -6,6 +6,7 @@
 // A Num holds the same fields as the string form: limbs least significant first, the f
 // fractional limbs below the integer ones, d.size() >= f + 1 always.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -106,6 +107,15 @@ Num prod2(const Num& a, double n);
 // to string, the same bytes as code_str(prod2(arg(a), n)); false, with nothing raised,
 // where that path must decide (another n, a form the check refuses or must look at).
 bool prod2_direct(std::string_view a, double n, std::string& out);
+
+// --- transform (transform.cpp) -----------------------------------------------------------
+// The kernels of the transform: portable C++, or AVX2 where the processor has it (vector
+// falls back to portable elsewhere). Both give the same coefficients.
+enum class Kernel { portable, vector };
+bool vector_kernel();  // true if the processor has AVX2
+// acc[0 .. nx + ny - 1) += the column sums of x * y (nx, ny > 0), exact for any lengths.
+void transform_product(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
+                       std::uint64_t* acc, Kernel kernel = Kernel::vector);
 
 // --- division (division.cpp) -------------------------------------------------------------
 struct Approx {
