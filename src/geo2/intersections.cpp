@@ -55,13 +55,6 @@ input::Mask two_rows(std::string_view type) {
   return m;
 }
 
-// Runs the mask on the values kept in the module state.
-void run_on(input::Mask& m, runtime::NumArray& kept) {
-  m.value = kept;
-  input::matrix(m);
-  kept = m.value;
-}
-
 std::string equation(const std::array<double, 4>& e) {
   return iolib::linkomb_s(e[0], "x", e[1], "y", e[2], "z");
 }
@@ -126,7 +119,7 @@ void schnittgerade() {
     const detail::PlaneMeeting m = detail::ask_until(
         [&] {
           input::clrline(13, 13);
-          run_on(mask, planes);
+          input::matrix_on(mask, planes);
           return detail::meet_planes(row_of(planes, 1), row_of(planes, 2));
         },
         [](const auto& answer) { return answer.parallel; }, 14, "Die beiden Ebenen sind parallel");
@@ -184,7 +177,7 @@ void schnittebene() {
     iolib::disp(9, 6, "2. Kugel:  M (", "n");
     const detail::SphereMeeting m = detail::ask_until(
         [&] {
-          run_on(mask, spheres);
+          input::matrix_on(mask, spheres);
           return detail::meet_spheres(row_of(spheres, 1), row_of(spheres, 2));
         },
         [](const auto& answer) { return !answer.meet; }, 14,
@@ -238,7 +231,7 @@ void schnittkreis() {
         [&] {
           detail::PlaneSphereMeeting answer;
           do {
-            run_on(mask, kept);
+            input::matrix_on(mask, kept);
             answer = detail::meet_plane_sphere(row_of(kept, 1), row_of(kept, 2));
           } while (answer.no_normal);
           return answer;

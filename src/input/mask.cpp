@@ -189,4 +189,11 @@ int matrix(Mask& mask) {
   return matrix(mask.row, mask.column, mask.prompt, mask.value, mask.text, mask.type);
 }
 
+int matrix_on(Mask& mask, runtime::NumArray& kept) {
+  mask.value = kept;
+  const int key = matrix(mask);
+  kept = mask.value;
+  return key;
+}
+
 }  // namespace input

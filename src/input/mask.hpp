@@ -69,6 +69,10 @@ int matrix(const runtime::NumArray& row, const runtime::NumArray& column,
            const runtime::StrArray& prompt, runtime::NumArray& value, runtime::StrArray& text,
            const runtime::StrArray& type);
 int matrix(Mask& mask);
+// The mask run on values kept elsewhere (a paragraph's module state), an array of the
+// mask's shape: they go into the mask, and its values come back when it is left with
+// PgUp or PgDn; ESC (666) leaves them as they were. Returns the key that left it.
+int matrix_on(Mask& mask, runtime::NumArray& kept);
 
 // A rows x columns grid of real fields, field (i, j) on screen row top + 2 (i - 1) from
 // column left + 20 (j - 1), its prompt its name and " =>########"; the names in row-major

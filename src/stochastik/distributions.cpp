@@ -37,13 +37,6 @@ input::Mask mask_of(std::string_view line, int fields) {
       {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
 }
 
-// Runs the mask on the values kept in the module state (one row, as many as fields).
-void run_on(input::Mask& m, runtime::NumArray& kept) {
-  for (int j = 1; j <= m.value.columns().upper; ++j) m.value(1, j) = kept(1, j);
-  input::matrix(m);
-  for (int j = 1; j <= m.value.columns().upper; ++j) kept(1, j) = m.value(1, j);
-}
-
 void clear_window1() {
   iolib::setscr(1);
   platform::pc().video.clear_window();
@@ -68,8 +61,7 @@ void print_what_is_computed() {
 struct DistributionParagraph {
   std::string_view title;
   std::string_view mask_line;
-  int fields;
-  runtime::NumArray& kept;
+  runtime::NumArray& kept;  // one row, a value per field of the mask
   std::initializer_list<const char*> theory;
   std::string_view note;  // UTF-8
   std::function<bool()> fits;
@@ -78,14 +70,14 @@ struct DistributionParagraph {
 
 void distribution_paragraph(const DistributionParagraph& d) {
   iolib::text(d.title, 1);
-  input::Mask mask = mask_of(d.mask_line, d.fields);
+  input::Mask mask = mask_of(d.mask_line, d.kept.columns().count());
   for (;;) {
     clear_window1();
     print_lines(d.theory);
     print_what_is_computed();
     if (!d.note.empty()) iolib::disp(21, 6, platform::cp437::from_utf8(d.note), "n");
     do {
-      run_on(mask, d.kept);
+      input::matrix_on(mask, d.kept);
     } while (!d.fits());
     clear_window1();
     const detail::Distribution distribution = d.computed();
@@ -129,7 +121,7 @@ void kombi() {
     runtime::Print() << "Berechnet werden alle k-Auswahlen aus n-elementigen Mengen"
                      << runtime::endl;
     do {
-      run_on(mask, kept);
+      input::matrix_on(mask, kept);
     } while (!(kept(1, 1) > 0 && kept(1, 2) > 0));
     // 2. Each count under its own guard.
     const double n = kept(1, 1), k = kept(1, 2);
@@ -153,7 +145,6 @@ void bino() {
   distribution_paragraph({
       .title = "Binomialverteilung",
       .mask_line = kBinoMask,
-      .fields = 2,
       .kept = kept,
       .theory = {"Theorie: Aus einer Urne mit einem Anteil p von roten Kugeln werden",
                  "         n Kugel mit Zurücklegen gezogen.  Die Zufallsgröße X gibt",
@@ -182,7 +173,6 @@ void hyper() {
   distribution_paragraph({
       .title = "Hypergeometrische Verteilung",
       .mask_line = kHyperMask,
-      .fields = 3,
       .kept = kept,
       .theory = {"Theorie: Eine Urne enthält m Kugeln, von denen r rot sind. Es werden",
                  "         n Kugeln ohne Zurücklegen gezogen.  Die Zufallsgröße X gibt",

@@ -75,9 +75,7 @@ void regres2(int& key) {
       {input::Item::row, input::Item::column, input::Item::prompt, input::Item::type});
   runtime::NumArray& setting = detail::state().regression;
   do {
-    for (int j = 1; j <= 3; ++j) mask.value(1, j) = setting(1, j);
-    key = input::matrix(mask);
-    for (int j = 1; j <= 3; ++j) setting(1, j) = mask.value(1, j);
+    key = input::matrix_on(mask, setting);
     // Back to the pairs needs no type yet.
   } while (key != platform::key::pgup && (setting(1, 1) < 1 || setting(1, 1) > 12));
 }

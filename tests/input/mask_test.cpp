@@ -188,6 +188,25 @@ TEST_F(MaskTest, EscLeavesTheMaskWith666) {
   EXPECT_EQ(m.value(1, 2), 0);
 }
 
+TEST_F(MaskTest, OnKeptValuesTheyComeBackOnlyWhenTheMaskIsLeftWithoutEsc) {
+  runtime::NumArray kept{runtime::Bounds{1, 2}, runtime::Bounds{1, 3}};
+  kept(1, 1) = 7, kept(2, 3) = 8;
+  page("<Tab>5<PgUp>");
+  input::Mask m = grid();
+  EXPECT_EQ(input::matrix_on(m, kept), key::pgup);
+  // The kept 7 stands in its field.
+  EXPECT_EQ(testing_support::snapshot(video()).text(6, 10, 6), "a    7");
+  EXPECT_EQ(kept(1, 1), 7);
+  EXPECT_EQ(kept(1, 2), 5);
+  EXPECT_EQ(kept(2, 3), 8);
+
+  page("<Tab>6<Tab>1<Esc>");
+  input::Mask again = grid();
+  EXPECT_THROW(input::matrix_on(again, kept), runtime::Error);  // ESC: the typed 6 and 1 are lost
+  EXPECT_EQ(kept(1, 2), 5);
+  EXPECT_EQ(kept(1, 3), 0);
+}
+
 TEST_F(MaskTest, ArraysOfOtherShapesAreRefused) {
   page("<PgDn>");
   input::Mask m = grid();
