@@ -2,14 +2,12 @@
 // second derivative if wanted, in one coordinate system.
 
 #include <cctype>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "analysis/analysis.hpp"
 #include "analysis/plotting.hpp"
 #include "analysis/state.hpp"
-#include "grid/grid.hpp"
 #include "input/mask.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/iolib.hpp"
@@ -99,7 +97,6 @@ void fplot1(int& key) {
 // curves, an empty line between functions. Where long terms would run into the
 // "Auflösung" line at row 18, the legend is written again without the empty lines.
 void legend() {
-  iolib::setscr(4);
   platform::Video& v = platform::pc().video;
   constexpr int kResolutionRow = 18;
   for (const bool spaced : {true, false}) {
@@ -134,15 +131,7 @@ void fplot2(int& key) {
 
 void fplot_page() {
   const runtime::NumArray& a = state().range_a;
-  const bool full = iolib::askvoll() == 1;
-  if (!full) {
-    iolib::graphik("Funktionsplotter");
-    legend();
-    grid::grid(a(1), a(2), a(3), a(4), a(5), 2);
-  } else {
-    iolib::graphmode();
-    grid::grid(a(1), a(2), a(3), a(4), a(5), 0);
-  }
+  const bool full = drawing_page("Funktionsplotter", a, legend);
   for (int n = 1; n <= kFunctions; ++n) {
     if (state().terms[static_cast<std::size_t>(n - 1)].empty()) continue;
     const std::string term = composite_term(n);
@@ -153,18 +142,13 @@ void fplot_page() {
   }
   iolib::highlight(1);
   if (!full) {
-    iolib::setscr(1);
-    platform::pc().video.set_cursor(18, 1);
-    runtime::Print() << "Auflösung"_cp437 << state().resolution << "="
-                     << std::round(state().samples) << "Punkte";
+    print_points(state().resolution, state().samples);
   } else {
-    iolib::gotocanvas();
-    platform::pc().video.set_cursor(1, 1);
+    runtime::Print out = caption();
     for (int n = 1; n <= kFunctions; ++n)
       if (shown(n))
-        runtime::Print() << "f" + std::to_string(n) +
-                                "(x)=" + state().terms[static_cast<std::size_t>(n - 1)]
-                         << runtime::endl;
+        out << "f" + std::to_string(n) + "(x)=" + state().terms[static_cast<std::size_t>(n - 1)]
+            << runtime::endl;
   }
 }
 

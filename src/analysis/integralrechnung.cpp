@@ -12,7 +12,6 @@
 #include "analysis/plotting.hpp"
 #include "analysis/state.hpp"
 #include "graflib/graflib.hpp"
-#include "grid/grid.hpp"
 #include "input/mask.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/iolib.hpp"
@@ -86,11 +85,8 @@ namespace detail {
 void integration_page() {
   detail::State& st = detail::state();
   const runtime::NumArray& ra = st.range_a;
-  const bool full = iolib::askvoll() != 0;
   // 1. The terms and the interval, the coordinate system.
-  if (!full) {
-    iolib::graphik(kTitle);
-    iolib::setscr(4);
+  const bool full = detail::drawing_page(kTitle, ra, [&] {
     runtime::Print() << "Fläche zwischen f1 und f2"_cp437 << runtime::endl << "f1(x)=";
     iolib::putterm(st.integ_f1);
     runtime::Print() << runtime::endl << runtime::endl << "f2(x)=";
@@ -100,11 +96,7 @@ void integration_page() {
                      << "Intervall [" << st.integ_a << ";" << st.integ_b << "]" << runtime::endl
                      << runtime::endl
                      << runtime::endl;
-    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 2);
-  } else {
-    iolib::graphmode();
-    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 0);
-  }
+  });
   // 2-3. The graphs.
   detail::plotabl(0, st.integ_f1, 1, 1);
   if (!st.integ_f2.empty()) detail::plotabl(0, st.integ_f2, 1, 1);

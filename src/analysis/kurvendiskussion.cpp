@@ -10,14 +10,12 @@
 #include "analysis/kept_fields.hpp"
 #include "analysis/plotting.hpp"
 #include "analysis/state.hpp"
-#include "grid/grid.hpp"
 #include "input/mask.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/format_image.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
 #include "platform/cp437.hpp"
-#include "platform/machine.hpp"
 #include "runtime/print.hpp"
 #include "trees/trees.hpp"
 
@@ -103,18 +101,17 @@ double table_step(double from, double to) {
 void kudis3(int& key) {
   detail::State& st = detail::state();
   const runtime::NumArray& ra = st.range_a;
-  if (iolib::askvoll() == 0) {
-    // 1. The term, the coordinate system and the graph.
-    // In window 4, the left part, so that a long term breaks at its edge instead of
-    // running under the coordinate system, which clears window 2.
-    iolib::graphik(kTitle);
-    iolib::setscr(4);
+  // 1. The term, the coordinate system and the graph. The term in window 4, the left
+  // part, so that a long term breaks at its edge instead of running under the coordinate
+  // system, which clears window 2.
+  const bool full = detail::drawing_page(kTitle, ra, [&] {
     runtime::Print() << "f(x)=";
     iolib::putterm(st.kudis_term);
     runtime::Print() << runtime::endl << runtime::endl;
-    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 2);
-    detail::plotabl(0, st.kudis_term, 1, 1);
-    iolib::highlight(1);
+  });
+  detail::plotabl(0, st.kudis_term, 1, 1);
+  iolib::highlight(1);
+  if (!full) {
     // 2. The table of values below the term.
     iolib::setscr(4);
     runtime::Print() << "     x     │     f(x)"_cp437 << runtime::endl
@@ -133,14 +130,8 @@ void kudis3(int& key) {
         runtime::Print() << iolib::using_s("-----#.##  │   nicht def."_cp437, {x}) << runtime::endl;
     }
   } else {
-    // 3. The graph over the whole screen, the term in its top row.
-    iolib::graphmode();
-    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 0);
-    detail::plotabl(0, st.kudis_term, 1, 1);
-    iolib::highlight(1);
-    iolib::gotocanvas();
-    platform::pc().video.set_cursor(1, 1);
-    runtime::Print() << "f(x)=" + st.kudis_term;
+    // 3. Over the whole screen, the term in its top row.
+    detail::caption() << "f(x)=" + st.kudis_term;
   }
   key = iolib::getkey();
 }

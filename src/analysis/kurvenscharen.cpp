@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,20 +12,16 @@
 #include "analysis/plotting.hpp"
 #include "analysis/state.hpp"
 #include "graflib/graflib.hpp"
-#include "grid/grid.hpp"
 #include "input/mask.hpp"
 #include "input/value_entry.hpp"
 #include "iolib/iolib.hpp"
 #include "iolib/number_format.hpp"
-#include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "runtime/print.hpp"
 #include "trees/trees.hpp"
 
 namespace analysis {
 namespace {
-
-using namespace platform::cp437::literals;
 
 constexpr std::string_view kScharTitle = "Kurvenscharen";
 constexpr std::string_view kParaTitle = "Parameterkurven";
@@ -43,48 +40,40 @@ input::Mask read_mask(std::string_view records, int rows, int terms) {
                             input::Item::type, input::Item::prompt});
 }
 
-// "Auflösung", r, "=", n, "Punkte" at row 18 of window 1, in printed items.
-void print_points(double resolution, double points) {
-  iolib::setscr(1);
-  platform::pc().video.set_cursor(18, 1);
-  runtime::Print() << "Auflösung"_cp437 << resolution << "=" << std::round(points) << "Punkte";
-}
-
-// The graphics page with the coordinate system of the record: the frame and window 4
-// prepared for the legend, or the whole screen. Returns whether it is the whole screen.
-bool drawing_page(std::string_view title, const runtime::NumArray& record) {
-  if (iolib::askvoll() == 0) {
-    iolib::graphik(title);
-    return false;
-  }
-  iolib::graphmode();
-  grid::grid(record(1), record(2), record(3), record(4), record(5), 0);
-  return true;
+// Page 1 of both paragraphs: the explanation under the title, the functions a term may
+// use, and the mask on the kept entries until `accepted` holds for its fields.
+void first_page(std::string_view title, std::string_view explanation, const input::Mask& layout,
+                std::initializer_list<detail::KeptField> entries,
+                bool (*accepted)(const input::Mask&), int& key) {
+  iolib::text(title, 1);
+  runtime::Print() << explanation;
+  input::funktionen();
+  input::Mask mask = layout;
+  const detail::KeptFields kept(mask, entries);
+  do {
+    key = input::matrix(mask);
+  } while (!accepted(mask));
+  kept.store();
 }
 
 void schar1(int& key) {
   detail::State& st = detail::state();
-  iolib::text(kScharTitle, 1);
-  runtime::Print() << "Gezeichnet wird eine Kurvenschar mit Scharparameter k.";
-  input::funktionen();
   static const input::Mask layout = read_mask(kScharMask, 4, 1);
-  input::Mask mask = layout;
-  const detail::KeptFields kept(mask, {{1, 1, &st.schar_term},
-                                       {1, 1, &st.schar_variables},
-                                       {2, 1, &st.schar_from},
-                                       {3, 1, &st.schar_to},
-                                       {4, 1, &st.schar_step}});
-  key = input::matrix(mask);
-  kept.store();
+  first_page(
+      kScharTitle, "Gezeichnet wird eine Kurvenschar mit Scharparameter k.", layout,
+      {{1, 1, &st.schar_term},
+       {1, 1, &st.schar_variables},
+       {2, 1, &st.schar_from},
+       {3, 1, &st.schar_to},
+       {4, 1, &st.schar_step}},
+      [](const input::Mask&) { return true; }, key);
 }
 
 void schar2(int& key) {
   detail::State& st = detail::state();
   const runtime::NumArray& ra = st.range_a;
   // 1. The legend and the coordinate system.
-  const bool full = drawing_page(kScharTitle, ra);
-  if (!full) {
-    iolib::setscr(4);
+  const bool full = detail::drawing_page(kScharTitle, ra, [&] {
     runtime::Print() << "Schaubild der Kurvenschar" << runtime::endl << runtime::endl << "f(x)=";
     iolib::putterm(st.schar_term);
     runtime::Print() << runtime::endl
@@ -92,8 +81,7 @@ void schar2(int& key) {
                      << "Parameter k von " << st.schar_from << runtime::endl
                      << "            bis " << st.schar_to << runtime::endl
                      << "   Schrittweite " << st.schar_step << runtime::endl;
-    grid::grid(ra(1), ra(2), ra(3), ra(4), ra(5), 2);
-  }
+  });
   // 2-4. The stored entries made drawable: step 0 is 1, a term without k one curve.
   if (st.schar_step == 0) st.schar_step = 1;
   if (st.schar_variables <= 1) st.schar_from = st.schar_to = 0;
@@ -109,29 +97,20 @@ void schar2(int& key) {
   // 6-7. The points per curve below the legend, or the term over a full-screen drawing;
   // then a key.
   iolib::highlight(1);
-  if (!full) {
-    print_points(ra(6), st.samples);
-  } else {
-    iolib::gotocanvas();
-    platform::pc().video.set_cursor(1, 1);
-    runtime::Print() << "f(x)=" + st.schar_term;
-  }
+  if (!full)
+    detail::print_points(ra(6), st.samples);
+  else
+    detail::caption() << "f(x)=" + st.schar_term;
   key = iolib::getkey();
 }
 
 void para1(int& key) {
   detail::State& st = detail::state();
-  iolib::text(kParaTitle, 1);
-  runtime::Print() << "Gezeichnet wird eine Kurve, die in Parameterdarstellung gegeben ist.";
-  input::funktionen();
   static const input::Mask layout = read_mask(kParaMask, 4, 2);
-  input::Mask mask = layout;
-  const detail::KeptFields kept(
-      mask, {{1, 1, &st.para_x}, {2, 1, &st.para_y}, {3, 1, &st.para_from}, {4, 1, &st.para_to}});
-  do {
-    key = input::matrix(mask);
-  } while (!(mask.value(3, 1) < mask.value(4, 1)));
-  kept.store();
+  first_page(
+      kParaTitle, "Gezeichnet wird eine Kurve, die in Parameterdarstellung gegeben ist.", layout,
+      {{1, 1, &st.para_x}, {2, 1, &st.para_y}, {3, 1, &st.para_from}, {4, 1, &st.para_to}},
+      [](const input::Mask& m) { return m.value(3, 1) < m.value(4, 1); }, key);
 }
 
 // Samples the curve (x(k), y(k)) for k = from, from + step, ... up to to and joins each
@@ -170,9 +149,7 @@ void para2(int& key) {
   detail::State& st = detail::state();
   const runtime::NumArray& rb = st.range_b;
   // 1. The legend and the coordinate system of record B.
-  const bool full = drawing_page(kParaTitle, rb);
-  if (!full) {
-    iolib::setscr(4);
+  const bool full = detail::drawing_page(kParaTitle, rb, [&] {
     runtime::Print() << "Kurve mit Parameterdarstellung" << runtime::endl
                      << runtime::endl
                      << "x(k)=";
@@ -183,8 +160,7 @@ void para2(int& key) {
                      << runtime::endl
                      << "Parameter  k  von " << st.para_from << runtime::endl
                      << "              bis " << st.para_to << runtime::endl;
-    grid::grid(rb(1), rb(2), rb(3), rb(4), rb(5), 2);
-  }
+  });
   // 2-4. 100, 200, 400 or 800 steps.
   if (st.para_from == st.para_to) st.para_to = st.para_from + 1;
   const double points = 100 * std::pow(2.0, rb(6));
@@ -192,13 +168,10 @@ void para2(int& key) {
   iolib::highlight(1);
   // 5. The points of the curve below the legend, or both terms over a full-screen
   // drawing; then a key.
-  if (!full) {
-    print_points(rb(6), points);
-  } else {
-    iolib::gotocanvas();
-    platform::pc().video.set_cursor(1, 1);
-    runtime::Print() << "x(k)=" + st.para_x << runtime::endl << "y(k)=" + st.para_y;
-  }
+  if (!full)
+    detail::print_points(rb(6), points);
+  else
+    detail::caption() << "x(k)=" + st.para_x << runtime::endl << "y(k)=" + st.para_y;
   key = iolib::getkey();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing pieces every function graph of the ANALYSIS folder is made with: the range
-// page and the curve sampler. They work on the folder state of analysis/state.hpp.
+// page, the drawing page and the curve sampler. They work on the folder state of
+// analysis/state.hpp.
 //
 // Contract for the paragraphs that draw:
 // - range(record, title, key) shows the range page under the title and runs its mask on
@@ -8,6 +9,12 @@
 //   resolution), refusing scale codes above 3 (the mask stays until the code is 0-3 or
 //   the page is left with PgUp). On the way out state().scale and state().resolution
 //   take entries 5 and 6 of the record, and key is the key that left the page.
+// - drawing_page(title, record, legend) draws the coordinate system of the record: in
+//   the graphics page frame under the title, with the legend that `legend` writes into
+//   window 4 (selected before it runs) beside it, or, after F3, over the whole screen.
+//   It returns whether it is the whole screen. Over the whole screen the paragraph
+//   names its curves with caption(); in the frame, print_points(r, n) writes
+//   "Auflösung r = n Punkte" at row 18 of window 1, below the legend.
 // - plotabl(order, term, p, style) draws one curve of the term on the canvas of the
 //   coordinate system drawn last (grid::grid). The letter k (either case) stands for the
 //   family parameter, which is evaluated as the formula variable y = p. Order 0 draws the
@@ -26,6 +33,7 @@
 
 #include "input/mask.hpp"
 #include "runtime/array.hpp"
+#include "runtime/print.hpp"
 
 namespace analysis::detail {
 
@@ -39,6 +47,13 @@ input::Mask term_mask(std::string_view records, int rows, int terms,
 
 // The range page (see above).
 void range(runtime::NumArray& record, std::string_view title, int& key);
+
+// The drawing page (see above).
+bool drawing_page(std::string_view title, const runtime::NumArray& record,
+                  const std::function<void()>& legend);
+void print_points(double resolution, double points);
+// Window 0's canvas selected, its text cursor at the top left.
+runtime::Print caption();
 
 // The curve sampler (see above).
 void plotabl(int order, std::string_view term, double p, double style);
