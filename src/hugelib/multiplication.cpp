@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "hugelib/number.hpp"
 
 namespace hugelib::detail {
@@ -122,6 +126,62 @@ Limbs carry_out(const std::vector<Word>& c) {
   return r;
 }
 
+#if defined(__x86_64__)
+// The pass of prod2_direct four limbs at a time in doubles, as far as sixteen bytes can be
+// read and written; returns the limbs done and leaves largest, q and carry as the scalar
+// pass has them there. Every value is a whole number below 2^53, so the doubles are exact:
+// x = v m < 10^12, q = floor((x + 1/2) / 10^6) (the rounding of the quotient is far below
+// the 1/2 10^-6 it is kept from an integer), r = x - q 10^6. Lane i sums r_i + q_(i-1) below
+// 2 10^6; the carries into the four lanes come from adding the bit masks of the lanes that
+// make one (sum >= 10^6) and of those that pass one on (sum = 10^6 - 1).
+__attribute__((target("avx2"))) std::size_t prod2_avx2(const unsigned char* u, unsigned char* w,
+                                                       std::size_t size, double m, Word& largest,
+                                                       Word& q, Word& carry) {
+  alignas(32) static const double kCarries[16][4] = {
+      {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 1, 0},
+      {0, 1, 1, 0}, {1, 1, 1, 0}, {0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 0, 1},
+      {0, 0, 1, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}};
+  // Three bytes a limb, the most significant first, to 32-bit lanes and back.
+  const __m128i unpack =
+      _mm_setr_epi8(2, 1, 0, -128, 5, 4, 3, -128, 8, 7, 6, -128, 11, 10, 9, -128);
+  const __m128i pack =
+      _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -128, -128, -128, -128);
+  const __m256d factor = _mm256_set1_pd(m), inverse = _mm256_set1_pd(1e-6),
+                half = _mm256_set1_pd(0.5), base = _mm256_set1_pd(1e6),
+                top = _mm256_set1_pd(999999.0);
+  __m128i big = _mm_setzero_si128();
+  __m256d before = _mm256_set1_pd(static_cast<double>(q));  // lane 0: q of the limb before
+  unsigned cin = static_cast<unsigned>(carry);
+  std::size_t i = 0;
+  for (; 3 * i + 19 <= size; i += 4) {
+    const __m128i v =
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + 3 * i + 3)), unpack);
+    big = _mm_max_epu32(big, v);
+    const __m256d x = _mm256_mul_pd(_mm256_cvtepi32_pd(v), factor);
+    const __m256d qd = _mm256_floor_pd(_mm256_mul_pd(_mm256_add_pd(x, half), inverse));
+    const __m256d r = _mm256_sub_pd(x, _mm256_mul_pd(qd, base));
+    const __m256d rotated = _mm256_permute4x64_pd(qd, 0x93);  // q3 q0 q1 q2
+    const __m256d s = _mm256_add_pd(r, _mm256_blend_pd(rotated, before, 1));
+    before = rotated;
+    const auto makes = static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(s, top, _CMP_GT_OQ)));
+    const auto passes =
+        static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(s, top, _CMP_EQ_OQ)));
+    const unsigned sum = makes + (makes | passes) + cin;
+    cin = sum >> 4;
+    __m256d o = _mm256_add_pd(s, _mm256_load_pd(kCarries[(sum ^ passes) & 15]));
+    o = _mm256_sub_pd(o, _mm256_and_pd(_mm256_cmp_pd(o, top, _CMP_GT_OQ), base));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 3 * i + 3),
+                     _mm_shuffle_epi8(_mm256_cvtpd_epi32(o), pack));
+  }
+  big = _mm_max_epu32(big, _mm_shuffle_epi32(big, 0x4E));
+  big = _mm_max_epu32(big, _mm_shuffle_epi32(big, 0xB1));
+  largest = std::max(largest, Word{static_cast<std::uint32_t>(_mm_cvtsi128_si32(big))});
+  q = static_cast<Word>(_mm256_cvtsd_f64(before));
+  carry = cin;
+  return i;
+}
+#endif
+
 }  // namespace
 
 Limbs multiply(const Limbs& a, const Limbs& b) {
@@ -203,7 +263,7 @@ Num prod2(const Num& a, double n) {
   return r;
 }
 
-bool prod2_direct(std::string_view a, double n, std::string& out) {
+bool prod2_direct(std::string_view a, double n, std::string& out, Kernel kernel) {
   if (!(n > 0 && n < kBase) || n != std::floor(n)) return false;
   const std::size_t size = a.size();
   if (size < 6 || size % 3 != 0) return false;
@@ -218,6 +278,12 @@ bool prod2_direct(std::string_view a, double n, std::string& out) {
   auto* w = reinterpret_cast<unsigned char*>(out.data());
   Word largest = 0, q = 0, carry = 0;
   std::size_t i = 0;
+#if defined(__x86_64__)
+  if (kernel == Kernel::vector && vector_kernel())
+    i = prod2_avx2(u, w, size, static_cast<double>(m), largest, q, carry);
+#else
+  (void)kernel;
+#endif
   // Two limbs at a time as one digit of base 10^12 while eight bytes can be read: limb i
   // is the three bytes from 3i + 3, the most significant first. The two bytes past the
   // pair are read as they are and written again by the next step.

@@ -98,16 +98,6 @@ Num subtract0(const Num& a, const Num& b);
 void strip(Limbs& a);
 int compare(const Limbs& a, const Limbs& b);  // of stripped vectors: -1, 0, 1
 
-// --- multiplication (multiplication.cpp) -----------------------------------------------
-// The exact product of two limb vectors (na + nb limbs, top ones possibly zero).
-Limbs multiply(const Limbs& a, const Limbs& b);
-Num prod(const Num& a, const Num& b);
-Num prod2(const Num& a, double n);
-// prod2 on a string form of whole limbs by a whole 0 < n < 10^6 in one pass from string
-// to string, the same bytes as code_str(prod2(arg(a), n)); false, with nothing raised,
-// where that path must decide (another n, a form the check refuses or must look at).
-bool prod2_direct(std::string_view a, double n, std::string& out);
-
 // --- transform (transform.cpp) -----------------------------------------------------------
 // The kernels of the transform: portable C++, or AVX2 where the processor has it (vector
 // falls back to portable elsewhere). Both give the same coefficients.
@@ -116,6 +106,16 @@ bool vector_kernel();  // true if the processor has AVX2
 // acc[0 .. nx + ny - 1) += the column sums of x * y (nx, ny > 0), exact for any lengths.
 void transform_product(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
                        std::uint64_t* acc, Kernel kernel = Kernel::vector);
+
+// --- multiplication (multiplication.cpp) -----------------------------------------------
+// The exact product of two limb vectors (na + nb limbs, top ones possibly zero).
+Limbs multiply(const Limbs& a, const Limbs& b);
+Num prod(const Num& a, const Num& b);
+Num prod2(const Num& a, double n);
+// prod2 on a string form of whole limbs by a whole 0 < n < 10^6 in one pass from string
+// to string, the same bytes as code_str(prod2(arg(a), n)); false, with nothing raised,
+// where that path must decide (another n, a form the check refuses or must look at).
+bool prod2_direct(std::string_view a, double n, std::string& out, Kernel kernel = Kernel::vector);
 
 // --- division (division.cpp) -------------------------------------------------------------
 struct Approx {

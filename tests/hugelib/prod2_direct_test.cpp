@@ -50,4 +50,32 @@ TEST(Prod2Direct, TheBytesOfTheGeneralPath) {
   EXPECT_GT(direct, 1000);  // most forms go the direct way
 }
 
+// Longer forms through the pass of four limbs at a time: the portable and the vector pass
+// give the same bytes as the general path. Limbs of 999999 times 999999 sum to 999999 in
+// every column, so a carry made below runs through all of them.
+TEST(Prod2Direct, LongFormsAndCarryChains) {
+  initialize();
+  std::mt19937_64 rng(4711);
+  int direct = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const std::size_t count = 1 + rng() % 70;
+    const int f = static_cast<int>(rng() % (count + 1));
+    std::string s =
+        form(rng, count, f, static_cast<unsigned>(rng() % 2), rng() % 16 == 0 ? 1u << 24 : 1000000);
+    const bool chains = i % 2 == 0;
+    if (chains)
+      for (std::size_t at = 3; at < s.size(); at += 3)
+        if (rng() % 8 != 0) s.replace(at, 3, "\x0F\x42\x3F");  // 999999
+    const double n = chains ? 999999 : static_cast<double>(1 + rng() % 999999);
+    std::string portable, vector;
+    const bool ok = detail::prod2_direct(s, n, portable, detail::Kernel::portable);
+    EXPECT_EQ(detail::prod2_direct(s, n, vector, detail::Kernel::vector), ok) << i;
+    if (!ok) continue;
+    ++direct;
+    EXPECT_EQ(vector, portable) << i;
+    EXPECT_EQ(vector, detail::code_str(detail::prod2(detail::arg(s), n))) << i;
+  }
+  EXPECT_GT(direct, 1000);
+}
+
 }  // namespace
