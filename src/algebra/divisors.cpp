@@ -122,11 +122,8 @@ void ggt_und_kgv() {
     // 3. Until neither is 0.
     double a = 0, b = 0;
     do {
-      mask.value(1, 1) = kept(1, 1);
-      mask.value(2, 1) = kept(2, 1);
-      input::matrix(mask);
-      a = kept(1, 1) = mask.value(1, 1);
-      b = kept(2, 1) = mask.value(2, 1);
+      input::matrix_on(mask, kept);
+      a = kept(1, 1), b = kept(2, 1);
     } while (a * b <= 0);
     // 4. a and b above the results.
     detail::clear_text_area();
