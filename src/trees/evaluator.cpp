@@ -17,17 +17,38 @@ namespace {
 template <bool kCalls>
 void run(const Step* s, double acc, double* sp, const double* slots, double& r, int& ok) noexcept;
 
-// Out of line, so that the loops call nothing but in tail position.
-[[gnu::noinline]] void finish_exact(double acc, double& r, int& ok) noexcept {
-  r = round10_exact(acc);
+// The end of a run: ok = 0 for a failure, else r = acc rounded. Out of line, so that
+// the paths here call nothing but in tail position.
+[[gnu::noinline]] void finish_rest(double acc, double& r, int& ok) noexcept {
+  if (failed(acc)) {
+    ok = 0;
+    return;
+  }
+  r = round10(acc);
   ok = 1;
 }
 
-// Aligned: without, the speed of its loop varied by half with where the linker put it.
+// The same with the common case inline: a failure, a large value or one near a half of
+// the 10th place go out of line.
+inline void finish(double acc, double& r, int& ok) noexcept {
+  if (__builtin_expect(round10_quick(acc, r), 1)) {
+    ok = 1;
+    return;
+  }
+  finish_rest(acc, r, ok);
+}
+
+// Aligned: without, the speed of their loops varied by half (and up to three times for
+// a program of 30 steps) with where the linker put them.
 [[gnu::noinline, gnu::aligned(64)]] void run_with_calls(const Step* s, double acc, double* sp,
                                                         const double* slots, double& r,
                                                         int& ok) noexcept {
   run<true>(s, acc, sp, slots, r, ok);
+}
+[[gnu::noinline, gnu::aligned(64)]] void run_without_calls(const Step* s, double acc, double* sp,
+                                                           const double* slots, double& r,
+                                                           int& ok) noexcept {
+  run<false>(s, acc, sp, slots, r, ok);
 }
 
 template <bool kCalls>
@@ -37,7 +58,7 @@ inline void run(const Step* s, double acc, double* sp, const double* slots, doub
     switch (s->op) {
       case Op::end:
         if (failed(acc)) break;
-        if (!round10_fast(acc, r)) return finish_exact(acc, r, ok);
+        if (!round10_fast(acc, r)) return finish_rest(acc, r, ok);
         ok = 1;
         return;
       case Op::fail: break;
@@ -141,13 +162,44 @@ inline void run(const Step* s, double acc, double* sp, const double* slots, doub
   }
 }
 
+// The operand in slot k: an argument straight from its register, a constant from
+// memory.
+inline double operand(std::uint32_t k, double x, double y, double z, const double* slots) noexcept {
+  return k == 0 ? x : k == 1 ? y : k == 2 ? z : slots[k];
+}
+
+// A program of one step, on the arguments and constants, runs without the loop and
+// without storing the arguments. kA is the slot of the first operand when it is an
+// argument (0 to 2), else 3. Only a divisor could make a non-finite argument finite;
+// everything else leaves the check to the end.
+template <Op kOp, int kA>
+void one_step(double x, double y, double z, double& r, int& ok) noexcept {
+  const State& st = the_state;
+  const double* const slots = st.slots.data();
+  const Step& s = st.steps[0];
+  const double a = kA == 0 ? x : kA == 1 ? y : kA == 2 ? z : slots[s.a];
+  double acc = a;
+  if constexpr (kOp == Op::square_m) {
+    acc = a * a;
+  } else if constexpr (kOp != Op::load) {
+    const double b = operand(s.b, x, y, z, slots);
+    if constexpr (kOp == Op::add_mm) acc = a + b;
+    if constexpr (kOp == Op::sub_mm) acc = a - b;
+    if constexpr (kOp == Op::mul_mm) acc = a * b;
+    if constexpr (kOp == Op::div_mm) {
+      if (s.b < kFirstConstSlot && failed(b)) {
+        ok = 0;
+        return;
+      }
+      acc = a / b;
+    }
+  }
+  finish(acc, r, ok);
+}
+
 }  // namespace
-}  // namespace trees::detail
 
-namespace trees {
-
-void value(double x, double y, double z, double& r, int& ok) noexcept {
-  using namespace detail;
+void run_program(double x, double y, double z, double& r, int& ok) noexcept {
   State& st = the_state;
   // A non-finite argument fails the term that reads it.
   if (const unsigned checked = st.checked_vars;
@@ -160,28 +212,39 @@ void value(double x, double y, double z, double& r, int& ok) noexcept {
   slots[0] = x;
   slots[1] = y;
   slots[2] = z;
-  const Step* const s = st.steps.data();
-  // A program of one step on slots runs without the loop.
-  if (s[1].op == Op::end) {
-    double acc = 0;
-    switch (s->op) {
-      case Op::load: acc = slots[s->a]; break;
-      case Op::square_m: acc = slots[s->a] * slots[s->a]; break;
-      case Op::add_mm: acc = slots[s->a] + slots[s->b]; break;
-      case Op::sub_mm: acc = slots[s->a] - slots[s->b]; break;
-      case Op::mul_mm: acc = slots[s->a] * slots[s->b]; break;
-      case Op::div_mm: acc = slots[s->a] / slots[s->b]; break;
-      default: return run<false>(s, 0, st.stack.data(), slots, r, ok);
-    }
-    if (failed(acc)) {
-      ok = 0;
-      return;
-    }
-    if (!round10_fast(acc, r)) return finish_exact(acc, r, ok);
-    ok = 1;
-    return;
+  run_without_calls(st.steps.data(), 0, st.stack.data(), slots, r, ok);
+}
+
+template <Op kOp>
+Entry one_step_for(std::uint32_t a) {
+  switch (a) {
+    case 0: return one_step<kOp, 0>;
+    case 1: return one_step<kOp, 1>;
+    case 2: return one_step<kOp, 2>;
+    default: return one_step<kOp, 3>;
   }
-  run<false>(s, 0, st.stack.data(), slots, r, ok);
+}
+
+Entry entry_for(const std::vector<Step>& steps) {
+  if (steps.size() != 2) return run_program;
+  const std::uint32_t a = steps[0].a;
+  switch (steps[0].op) {
+    case Op::load: return one_step_for<Op::load>(a);
+    case Op::square_m: return one_step_for<Op::square_m>(a);
+    case Op::add_mm: return one_step_for<Op::add_mm>(a);
+    case Op::sub_mm: return one_step_for<Op::sub_mm>(a);
+    case Op::mul_mm: return one_step_for<Op::mul_mm>(a);
+    case Op::div_mm: return one_step_for<Op::div_mm>(a);
+    default: return run_program;
+  }
+}
+
+}  // namespace trees::detail
+
+namespace trees {
+
+void value(double x, double y, double z, double& r, int& ok) noexcept {
+  detail::the_state.entry(x, y, z, r, ok);
 }
 
 }  // namespace trees

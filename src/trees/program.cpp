@@ -182,12 +182,14 @@ void build_program() {
   }
   builder.finish();
   st.stack.assign(stack_cells(st.steps), 0.0);
+  st.entry = entry_for(st.steps);
 }
 
 void drop_program() {
   State& st = state();
   st.steps.assign({Step{Op::fail, 0, 0}, Step{Op::end, 0, 0}});
   st.checked_vars = 0;
+  st.entry = run_program;
 }
 
 }  // namespace trees::detail

@@ -67,24 +67,30 @@ double round10_exact(double v) noexcept;
   return true;
 }
 
-// Pre: v is finite. False where only the exact rounding can decide.
-inline bool round10_fast(double v, double& out) noexcept {
+// The common case: 0 <= |v| < 2^17 and v·1e10 not near a half. False for everything
+// else, NaN and the infinities included, so that a caller may test failure only there.
+inline bool round10_quick(double v, double& out) noexcept {
   constexpr double kScale = 1e10;
   constexpr double kRound = 0x1.8p52;  // adding and taking it away rounds to whole below 2^51
   const double a = std::fabs(v);
-  if (!(a < 0x1p17)) {
-    // From 2^19 on, a double's neighbours are more than 1e-10 apart, so its shortest
-    // decimal has at most 10 places and the rounding keeps it.
-    if (a < 0x1p19) return round10_near(v, a, out);
-    out = v;
-    return true;
-  }
+  if (!(a < 0x1p17)) return false;
   const double y = v * kScale;
   const double n = (y + kRound) - kRound;  // y to the nearest whole number, below 2^51
   // y and the shortest decimal times 1e10 differ by at most 2^-52·|y|; within four
   // times that of a half, rounding to even and away from zero may part.
-  if (std::fabs(y - n) + a * (kScale * 0x1p-50) >= 0.5) return round10_near(v, a, out);
+  if (!(std::fabs(y - n) + a * (kScale * 0x1p-50) < 0.5)) return false;
   out = n / kScale;
+  return true;
+}
+
+// Pre: v is finite. False where only the exact rounding can decide.
+inline bool round10_fast(double v, double& out) noexcept {
+  if (round10_quick(v, out)) return true;
+  // From 2^19 on, a double's neighbours are more than 1e-10 apart, so its shortest
+  // decimal has at most 10 places and the rounding keeps it.
+  const double a = std::fabs(v);
+  if (a < 0x1p19) return round10_near(v, a, out);
+  out = v;
   return true;
 }
 

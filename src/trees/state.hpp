@@ -54,6 +54,12 @@ struct Step {
 };
 inline constexpr std::uint32_t kFirstConstSlot = 3;
 
+// What `value` runs: the general loop, or a routine for a program of one kind of step
+// (evaluator.cpp), chosen when the program is built.
+using Entry = void (*)(double x, double y, double z, double& r, int& ok) noexcept;
+void run_program(double x, double y, double z, double& r, int& ok) noexcept;
+Entry entry_for(const std::vector<Step>& steps);
+
 struct State {
   // Compiler
   std::string nodes_s;
@@ -75,6 +81,7 @@ struct State {
   std::vector<Step> steps{{Op::fail, 0, 0}, {Op::end, 0, 0}};
   std::vector<double> slots = std::vector<double>(kFirstConstSlot);  // value writes x, y, z
   std::vector<double> stack = std::vector<double>(1);
+  Entry entry = run_program;
 };
 
 extern State the_state;

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "runtime/number_text.hpp"
 #include "trees/rounding.hpp"
 #include "trees/state.hpp"
 #include "trees_fixture.hpp"
@@ -234,6 +239,128 @@ TEST_F(TreesTest, FoldedProgramEqualsThePlainProgram) {
       EXPECT_EQ(folded[k].ok, plain[k].ok) << term;
       if (std::isnan(plain[k].r)) continue;
       EXPECT_EQ(folded[k].r, plain[k].r) << term;
+    }
+  }
+}
+
+// Arguments for the short terms below: any bit pattern (NaN, infinities and subnormals
+// among them), plain values of a plotter's range, values near a half of the 10th place
+// and near the bounds of the rounding's fast paths, and a table of edge values.
+class ArgumentMaker {
+ public:
+  explicit ArgumentMaker(unsigned seed) : rng_(seed) {}
+
+  double next() {
+    switch (rng_() % 5) {
+      case 0: {
+        const std::uint64_t bits = rng_();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+      }
+      case 1: return std::uniform_real_distribution<double>(-10, 10)(rng_);
+      case 2: {
+        // k + 0.5 units of the 10th place, a few units in the last place off.
+        const auto k = static_cast<double>(rng_() % 100000000000000);
+        double v = (k + 0.5) / 1e10;
+        for (int n = static_cast<int>(rng_() % 5); n > 0; --n) v = std::nextafter(v, 0.0);
+        return rng_() % 2 != 0 ? -v : v;
+      }
+      case 3: {
+        // Just below or above 2^k for k from -40 to 30.
+        const double p = std::ldexp(1.0, static_cast<int>(rng_() % 71) - 40);
+        return rng_() % 2 != 0 ? std::nextafter(p, 0.0) : std::nextafter(p, 2 * p);
+      }
+      default: return kEdges[rng_() % std::size(kEdges)];
+    }
+  }
+
+ private:
+  static constexpr double kInf = std::numeric_limits<double>::infinity();
+  static constexpr double kEdges[] = {
+      0,      -0.0,    1,       -1,       2,       0.5,    -2.5,        kInf,
+      -kInf,  NAN,     DBL_MAX, -DBL_MAX, DBL_MIN, 5e-324, 1.34078e154, 0x1p17,
+      0x1p19, -0x1p17, 1e10,    1e-10,    5e-11,   3,      0x1p511,     -0x1p512,
+  };
+  std::mt19937_64 rng_;
+};
+
+// The reference for a term of one operation: ok where both operands and the result are
+// finite, the result rounded by the program's general rounding through decimal digits.
+struct ShortTerm {
+  const char* text;
+  double (*compute)(double x, double y, double z);
+};
+// clang-format off
+constexpr ShortTerm kShortTerms[] = {
+    {"x", [](double x, double, double) { return x; }},
+    {"z", [](double, double, double z) { return z; }},
+    {"x^2", [](double x, double, double) { return x * x; }},
+    {"y^2", [](double, double y, double) { return y * y; }},
+    {"z ^ 2", [](double, double, double z) { return z * z; }},
+    {"x+y", [](double x, double y, double) { return x + y; }},
+    {"z+x", [](double x, double, double z) { return z + x; }},
+    {"x-y", [](double x, double y, double) { return x - y; }},
+    {"x*z", [](double x, double, double z) { return x * z; }},
+    {"y*y", [](double, double y, double) { return y * y; }},
+    {"x/y", [](double x, double y, double) { return x / y; }},
+    {"z/x", [](double x, double, double z) { return z / x; }},
+    {"x/x", [](double x, double, double) { return x / x; }},
+    {"2*x", [](double x, double, double) { return 2 * x; }},
+    {"x*1e300", [](double x, double, double) { return x * 1e300; }},
+    {"y-1.5", [](double, double y, double) { return y - 1.5; }},
+    {"pi-x", [](double x, double, double) { return 3.1415926535898 - x; }},
+    {"x/3", [](double x, double, double) { return x / 3; }},
+    {"3/y", [](double, double y, double) { return 3 / y; }},
+    {"1e-300/z", [](double, double, double z) { return 1e-300 / z; }},
+    {"-x", [](double x, double, double) { return 0 - x; }},
+    {"7", [](double, double, double) { return 7.0; }},
+    {"1/0", [](double, double, double) { return 1.0 / 0.0; }},
+    {"1e200^2", [](double, double, double) { return 1e200 * 1e200; }},
+};
+// clang-format on
+
+std::uint64_t bits_of(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+// Terms of one operation take their own short way through the evaluator; they must give
+// exactly what the plain program gives (the square there is a power, the operands come
+// through the stack) and what the reference gives, failures included.
+TEST_F(TreesTest, OneOperationTermsEqualThePlainProgramAndTheDigits) {
+  ArgumentMaker args(20270102);
+  for (const ShortTerm& term : kShortTerms) {
+    for (int n = 0; n < 3000; ++n) {
+      const double x = args.next(), y = args.next(), z = args.next();
+      trees::detail::state().fold = true;
+      ASSERT_EQ(compile(term.text).ok, 1) << term.text;
+      const Evaluated fast = eval(x, y, z);
+      trees::detail::state().fold = false;
+      ASSERT_EQ(compile(term.text).ok, 1) << term.text;
+      const Evaluated plain = eval(x, y, z);
+      trees::detail::state().fold = true;
+      ASSERT_EQ(fast.ok, plain.ok)
+          << term.text << std::hexfloat << " at " << x << ", " << y << ", " << z;
+      ASSERT_EQ(bits_of(fast.r), bits_of(plain.r))
+          << term.text << std::hexfloat << " at " << x << ", " << y << ", " << z;
+      // The operands a term does not read may be anything.
+      const double v = term.compute(x, y, z);
+      const std::string_view text = term.text;
+      const bool reads_ok = (text.find('x') == std::string_view::npos || std::isfinite(x)) &&
+                            (text.find('y') == std::string_view::npos || std::isfinite(y)) &&
+                            (text.find('z') == std::string_view::npos || std::isfinite(z));
+      const bool want_ok = reads_ok && std::isfinite(v);
+      ASSERT_EQ(fast.ok, want_ok ? 1 : 0)
+          << term.text << std::hexfloat << " at " << x << ", " << y << ", " << z;
+      if (!want_ok) {
+        EXPECT_EQ(fast.r, kUntouched);
+        continue;
+      }
+      const double want = runtime::to_double(runtime::round_places(runtime::to_decimal(v), 10));
+      ASSERT_EQ(fast.r, want) << term.text << std::hexfloat << " at " << x << ", " << y << ", " << z
+                              << ": " << v;
     }
   }
 }
