@@ -30,12 +30,14 @@ __extension__ using Wide = unsigned __int128;
 
 // Below this size the schoolbook method is faster.
 constexpr std::size_t kKaratsubaCut = 64;
-// The transform is faster than Karatsuba from this length of the shorter operand on, and
-// from kTransformShort on when the other is at least four times as long (the transform of
-// the short one then serves every chunk of the long one). Just above a power of two the
-// transform doubles its length, so below kTransformCut it does not always win.
+// With AVX2 the transform is faster than Karatsuba from this length of the shorter operand
+// on, and from kTransformShort on when the other is at least four times as long (the
+// transform of the short one then serves every chunk of the long one). Just above a power
+// of two the transform doubles its length, so below kTransformCut it does not always win.
+// The portable kernel is about five times slower and wins from kPortableCut on.
 constexpr std::size_t kTransformCut = 320;
 constexpr std::size_t kTransformShort = 96;
+constexpr std::size_t kPortableCut = 1000;
 // Coefficient bound: at depth k the half sums are below 2^k * 10^6, and the largest
 // intermediate of a block of n limbs is below 4 n^2 / kKaratsubaCut * 10^12; blocks of at
 // most 8192 limbs keep it below 2^64 with room to spare.
@@ -193,8 +195,10 @@ Limbs multiply(const Limbs& a, const Limbs& b) {
     schoolbook(wa.data(), na, wb.data(), nb, acc.data());
     return carry_out(acc);
   }
-  if (const std::size_t shorter = std::min(na, nb), longer = std::max(na, nb);
-      shorter >= kTransformCut || (shorter >= kTransformShort && longer >= 4 * shorter)) {
+  const std::size_t shorter = std::min(na, nb), longer = std::max(na, nb);
+  if (vector_kernel()
+          ? shorter >= kTransformCut || (shorter >= kTransformShort && longer >= 4 * shorter)
+          : shorter >= kPortableCut) {
     transform_product(a.data(), na, b.data(), nb, acc.data());
     return carry_out(acc);
   }

@@ -103,9 +103,12 @@ int compare(const Limbs& a, const Limbs& b);  // of stripped vectors: -1, 0, 1
 // falls back to portable elsewhere). Both give the same coefficients.
 enum class Kernel { portable, vector };
 bool vector_kernel();  // true if the processor has AVX2
-// acc[0 .. nx + ny - 1) += the column sums of x * y (nx, ny > 0), exact for any lengths.
+// acc[0 .. nx + ny - 1) += the column sums of x * y (nx, ny > 0), exact for any lengths:
+// the shorter operand goes in pieces of at most `piece` limbs (at most kTransformPiece).
+inline constexpr std::size_t kTransformPiece = std::size_t{1} << 18;
 void transform_product(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
-                       std::uint64_t* acc, Kernel kernel = Kernel::vector);
+                       std::uint64_t* acc, Kernel kernel = Kernel::vector,
+                       std::size_t piece = kTransformPiece);
 
 // --- multiplication (multiplication.cpp) -----------------------------------------------
 // The exact product of two limb vectors (na + nb limbs, top ones possibly zero).

@@ -5,8 +5,8 @@
 // convolution of length n = 2^k and put together by the Chinese remainder theorem. A column
 // sum of a piece of s limbs times anything is below s * 10^12, so it is exact while
 // s * 10^12 < p1 p2 (about 7.5 * 10^17): pieces of the shorter operand are at most
-// kMaxPiece limbs, far below that. The longer operand is taken in chunks, each convolved
-// with the same transform of the piece.
+// kTransformPiece limbs, far below that, and transforms at most 2^20 points. The longer operand is
+// taken in chunks, each convolved with the same transform of the piece.
 //
 // Arithmetic modulo p is Montgomery's with R = 2^32; values are kept in [0, 2p) between the
 // steps, so a sum of two needs one conditional subtraction and a product none. The forward
@@ -31,9 +31,6 @@ namespace {
 
 using U32 = std::uint32_t;
 using U64 = std::uint64_t;
-
-// The shorter operand in pieces of at most this many limbs: transforms up to 2^20 points.
-constexpr std::size_t kMaxPiece = std::size_t{1} << 18;
 
 U64 pow_mod(U64 b, U64 e, U64 p) {
   U64 r = 1;
@@ -346,7 +343,7 @@ std::size_t power_of_two(std::size_t m) {
   return n;
 }
 
-// acc[0 .. nx + ny - 1) += x * y for a piece x of at most kMaxPiece limbs.
+// acc[0 .. nx + ny - 1) += x * y for a piece x of at most kTransformPiece limbs.
 void piece_product(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny, U64* acc,
                    bool avx2) {
   // One transform for the whole product if that is not much longer than chunks of about
@@ -397,15 +394,16 @@ bool vector_kernel() {
 }
 
 void transform_product(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
-                       std::uint64_t* acc, Kernel kernel) {
+                       std::uint64_t* acc, Kernel kernel, std::size_t piece) {
   if (nx > ny) {
     std::swap(x, y);
     std::swap(nx, ny);
   }
   if (nx == 0) return;
   const bool avx2 = use_avx2(kernel);
-  for (std::size_t at = 0; at < nx; at += kMaxPiece)
-    piece_product(x + at, std::min(kMaxPiece, nx - at), y, ny, acc + at, avx2);
+  piece = std::clamp<std::size_t>(piece, 1, kTransformPiece);
+  for (std::size_t at = 0; at < nx; at += piece)
+    piece_product(x + at, std::min(piece, nx - at), y, ny, acc + at, avx2);
 }
 
 }  // namespace hugelib::detail

@@ -81,6 +81,26 @@ TEST(HugeTransform, RandomLengthsAgreeWithGmp) {
   }
 }
 
+// Operands beyond the longest piece are cut into pieces; here with short pieces.
+TEST(HugeTransform, PiecesOfTheShorterOperand) {
+  std::mt19937_64 rng(77);
+  const Limbs a = limbs(rng, 1500, Fill::random), b = limbs(rng, 4000, Fill::nines);
+  const mpz_class expected = value(a) * value(b);
+  for (const std::size_t piece : {50, 300, 1499}) {
+    std::vector<std::uint64_t> acc(a.size() + b.size(), 0), other(acc);
+    detail::transform_product(a.data(), a.size(), b.data(), b.size(), acc.data(),
+                              detail::Kernel::vector, piece);
+    detail::transform_product(b.data(), b.size(), a.data(), a.size(), other.data(),
+                              detail::Kernel::portable, piece);
+    EXPECT_EQ(acc, other) << piece;
+    // The column sums as a number: sum of acc[i] 10^(6 i).
+    mpz_class sum = 0;
+    for (std::size_t i = acc.size(); i-- > 0;)
+      sum = sum * 1000000 + mpz_class(std::to_string(acc[i]));
+    EXPECT_EQ(sum, expected) << piece;
+  }
+}
+
 TEST(HugeTransform, ZeroOperands) {
   std::mt19937_64 rng(5);
   const Limbs zero(2000, 0), a = limbs(rng, 2000, Fill::random);
