@@ -370,6 +370,14 @@ void piece_product(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny,
   U32* ty2 = ty1 + n;
   forward(x, nx, tx1, n, f1, avx2);
   forward(x, nx, tx2, n, f2, avx2);
+  if (x == y && nx == ny) {  // a square: one transform serves both factors
+    pointwise(tx1, tx1, n, f1, k1, avx2);
+    pointwise(tx2, tx2, n, f2, k2, avx2);
+    inverse(tx1, n, f1, avx2);
+    inverse(tx2, n, f2, avx2);
+    combine(tx1, tx2, 2 * nx - 1, f1, f2, c, acc, avx2);
+    return;
+  }
   for (std::size_t at = 0; at < ny; at += chunk) {
     const std::size_t len = std::min(chunk, ny - at);
     forward(y + at, len, ty1, n, f1, avx2);

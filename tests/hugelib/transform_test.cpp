@@ -81,6 +81,27 @@ TEST(HugeTransform, RandomLengthsAgreeWithGmp) {
   }
 }
 
+// A square transforms its one operand once.
+TEST(HugeTransform, SquaresAgreeWithGmp) {
+  std::mt19937_64 rng(3);
+  for (const std::size_t n : {96, 320, 1025, 1667, 4000})
+    for (const Fill fill : {Fill::random, Fill::nines}) {
+      const Limbs a = limbs(rng, n, fill);
+      Limbs square = detail::multiply(a, a);
+      detail::strip(square);
+      EXPECT_EQ(value(square), value(a) * value(a)) << n;
+      std::vector<std::uint64_t> portable(2 * n, 0), vector(2 * n, 0);
+      detail::transform_product(a.data(), n, a.data(), n, portable.data(),
+                                detail::Kernel::portable);
+      detail::transform_product(a.data(), n, a.data(), n, vector.data(), detail::Kernel::vector);
+      EXPECT_EQ(portable, vector) << n;
+    }
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 2, 200000);
+  initialize();
+  EXPECT_EQ(out_s(pwr2_s(two_s(), 200000)), p.get_str());
+}
+
 // Operands beyond the longest piece are cut into pieces; here with short pieces.
 TEST(HugeTransform, PiecesOfTheShorterOperand) {
   std::mt19937_64 rng(77);
