@@ -96,35 +96,15 @@ void karatsuba(const Half* a, const Half* b, std::size_t n, Word* out, Half* hs,
   for (std::size_t i = 0; i < 2 * h; ++i) out[m + i] += mid[i];
 }
 
-// The coefficients as limbs. Below 10^18, a coefficient c_i = h B^2 + l B + r is split on
-// its own, and column i holds r_i + l_(i-1) + h_(i-2) and a carry of at most 2 (the sum is
-// below 3 B + 2): only that small carry waits for the column before.
 Limbs carry_out(const std::vector<Word>& c) {
-  const std::size_t n = c.size();
-  constexpr Word kCube = Word{kBase} * kBase * kBase;
-  if (n == 0 || *std::max_element(c.begin(), c.end()) >= kCube) {
-    Limbs r(n);
-    Word carry = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const Word v = c[i] + carry;
-      r[i] = static_cast<Limb>(v % kBase);
-      carry = v / kBase;
-    }
-    for (; carry != 0; carry /= kBase) r.push_back(static_cast<Limb>(carry % kBase));
-    return r;
+  Limbs r(c.size());
+  Word carry = 0;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    const Word v = c[i] + carry;
+    r[i] = static_cast<Limb>(v % kBase);
+    carry = v / kBase;
   }
-  Limbs r(n + 2);
-  Word l1 = 0, h1 = 0, h2 = 0, carry = 0;  // l_(i-1), h_(i-1), h_(i-2)
-  for (std::size_t i = 0; i < n + 2; ++i) {
-    const Word v = i < n ? c[i] : 0, q = v / kBase, h = q / kBase;
-    const Word t = (v - q * kBase) + l1 + h2 + carry;
-    carry = Word{t >= kBase} + Word{t >= 2 * kBase};
-    r[i] = static_cast<Limb>(t - carry * kBase);
-    h2 = h1;
-    h1 = h;
-    l1 = q - h * kBase;
-  }
-  while (r.size() > n && r.back() == 0) r.pop_back();
+  for (; carry != 0; carry /= kBase) r.push_back(static_cast<Limb>(carry % kBase));
   return r;
 }
 
