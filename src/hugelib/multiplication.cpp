@@ -263,7 +263,7 @@ bool prod2_direct(std::string_view a, double n, std::string& out, Kernel kernel)
   Word largest = 0, q = 0, carry = 0;
   std::size_t i = 0;
 #if defined(__x86_64__)
-  if (kernel == Kernel::vector && vector_kernel())
+  if (size >= 19 && kernel == Kernel::vector && vector_kernel())  // one step at least
     i = prod2_avx2(u, w, size, static_cast<double>(m), largest, q, carry);
 #else
   (void)kernel;
