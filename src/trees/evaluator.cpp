@@ -8,15 +8,6 @@
 namespace trees::detail {
 namespace {
 
-// The steps run in one loop. A non-finite number stays non-finite through +, -, * and
-// most functions, so only the end and the steps where it could turn finite again (a
-// divisor, a power, exp(-inf) = 0, atn(inf)) look at their operands; a failure ends the
-// run with ok = 0. The loop without library calls keeps everything in scratch
-// registers; at the first step that calls the library it hands over to the loop with
-// calls, which runs the rest.
-template <bool kCalls>
-void run(const Step* s, double acc, double* sp, const double* slots, double& r, int& ok) noexcept;
-
 // The end of a run: ok = 0 for a failure, else r = acc rounded. Out of line, so that
 // the paths here call nothing but in tail position.
 [[gnu::noinline]] void finish_rest(double acc, double& r, int& ok) noexcept {
@@ -38,129 +29,173 @@ inline void finish(double acc, double& r, int& ok) noexcept {
   finish_rest(acc, r, ok);
 }
 
-// Aligned: without, the speed of their loops varied by half (and up to three times for
-// a program of 30 steps) with where the linker put them.
-[[gnu::noinline, gnu::aligned(64)]] void run_with_calls(const Step* s, double acc, double* sp,
-                                                        const double* slots, double& r,
-                                                        int& ok) noexcept {
-  run<true>(s, acc, sp, slots, r, ok);
-}
-[[gnu::noinline, gnu::aligned(64)]] void run_without_calls(const Step* s, double acc, double* sp,
-                                                           const double* slots, double& r,
-                                                           int& ok) noexcept {
-  run<false>(s, acc, sp, slots, r, ok);
-}
-
+// The steps of the program. A non-finite number stays non-finite through +, -, * and
+// most functions, so only the end and the steps where it could turn finite again (a
+// divisor, a power, exp(-inf) = 0, atn(inf)) look at their operands; a failure ends the
+// run with ok = 0. The form without library calls keeps everything in scratch
+// registers; at the first step that calls the library it hands over to the form with
+// calls, which runs the rest.
+// Each step jumps to the code of the next step itself (through the address of a label,
+// a GNU extension), so that every kind of step has an indirect jump of its own, which
+// the processor predicts from the step before: with the one jump of a switch, the speed
+// of a 30-step program varied threefold with the layout the compiler chose. Aligned, so
+// that it does not vary with where the linker puts it either.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
 template <bool kCalls>
-inline void run(const Step* s, double acc, double* sp, const double* slots, double& r,
-                int& ok) noexcept {
-  for (;; ++s) {
-    switch (s->op) {
-      case Op::end:
-        if (failed(acc)) break;
-        if (!round10_fast(acc, r)) return finish_rest(acc, r, ok);
-        ok = 1;
-        return;
-      case Op::fail: break;
-      case Op::load:
-        *++sp = acc;
-        acc = slots[s->a];
-        continue;
-      case Op::neg: acc = 0 - acc; continue;
-      case Op::abs: acc = std::fabs(acc); continue;
-      case Op::add: acc = *sp-- + acc; continue;
-      case Op::sub: acc = *sp-- - acc; continue;
-      case Op::mul: acc = *sp-- * acc; continue;
-      case Op::div:
-        if (failed(acc)) break;
-        acc = *sp-- / acc;
-        continue;
-      case Op::add_m: acc = acc + slots[s->a]; continue;
-      case Op::sub_m: acc = acc - slots[s->a]; continue;
-      case Op::mul_m: acc = acc * slots[s->a]; continue;
-      case Op::div_m: acc = acc / slots[s->a]; continue;  // a slot divisor is finite
-      case Op::rsub_m: acc = slots[s->a] - acc; continue;
-      case Op::rdiv_m:
-        if (failed(acc)) break;
-        acc = slots[s->a] / acc;
-        continue;
-      case Op::square: acc = acc * acc; continue;
-      // clang-format off
-      case Op::add_mm: *++sp = acc; acc = slots[s->a] + slots[s->b]; continue;
-      case Op::sub_mm: *++sp = acc; acc = slots[s->a] - slots[s->b]; continue;
-      case Op::mul_mm: *++sp = acc; acc = slots[s->a] * slots[s->b]; continue;
-      case Op::div_mm: *++sp = acc; acc = slots[s->a] / slots[s->b]; continue;
-      case Op::square_m: *++sp = acc; acc = slots[s->a] * slots[s->a]; continue;
-      // clang-format on
-      // The library routines (sqrt too: it may set errno).
-      case Op::sqr:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = std::sqrt(acc);
-        continue;
-      case Op::pow:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        if (failed(acc) || failed(*sp)) break;
-        acc = power(*sp--, acc);
-        continue;
-      case Op::pow_m:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        if (failed(acc)) break;
-        acc = power(acc, slots[s->a]);
-        continue;
-      case Op::rpow_m:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        if (failed(acc)) break;
-        acc = power(slots[s->a], acc);
-        continue;
-      case Op::exp:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        if (failed(acc)) break;
-        acc = op_exp(acc);
-        continue;
-      case Op::atn:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        if (failed(acc)) break;
-        acc = std::atan(acc);
-        continue;
-      case Op::sin:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = std::sin(acc);
-        continue;
-      case Op::cos:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = std::cos(acc);
-        continue;
-      case Op::tan:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = op_tan(acc);
-        continue;
-      case Op::cot:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = op_cot(acc);
-        continue;
-      case Op::sec:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = op_sec(acc);
-        continue;
-      case Op::csc:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = op_csc(acc);
-        continue;
-      case Op::asin:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = op_asin(acc);
-        continue;
-      case Op::log:
-        if constexpr (!kCalls) return run_with_calls(s, acc, sp, slots, r, ok);
-        acc = op_log(acc);
-        continue;
-      default: __builtin_unreachable();  // spares the jump table its range check
-    }
-    // Only a failure leaves the switch.
-    ok = 0;
-    return;
+[[gnu::noinline, gnu::aligned(64)]] void run(const Step* s, double acc, double* sp,
+                                             const double* slots, double& r, int& ok) noexcept {
+  constexpr std::size_t kOps = static_cast<std::size_t>(Op::log) + 1;
+  // The code of each step, by Op. The form without calls hands over to the form with
+  // calls at the first library routine (sqrt too: it may set errno).
+  static const void* const kWithCalls[] = {
+      &&end,    &&fail,   &&load,   &&add,      &&sub,    &&mul,    &&div,    &&pow,    &&add_m,
+      &&sub_m,  &&mul_m,  &&div_m,  &&pow_m,    &&rsub_m, &&rdiv_m, &&rpow_m, &&square, &&add_mm,
+      &&sub_mm, &&mul_mm, &&div_mm, &&square_m, &&neg,    &&abs,    &&sqr,    &&exp,    &&sin,
+      &&cos,    &&tan,    &&cot,    &&sec,      &&csc,    &&atn,    &&asin,   &&log,
+  };
+  static const void* const kWithoutCalls[] = {
+      &&end,    &&fail,   &&load,   &&add,      &&sub,    &&mul,    &&div,  &&call,   &&add_m,
+      &&sub_m,  &&mul_m,  &&div_m,  &&call,     &&rsub_m, &&rdiv_m, &&call, &&square, &&add_mm,
+      &&sub_mm, &&mul_mm, &&div_mm, &&square_m, &&neg,    &&abs,    &&call, &&call,   &&call,
+      &&call,   &&call,   &&call,   &&call,     &&call,   &&call,   &&call, &&call,
+  };
+  static_assert(std::size(kWithCalls) == kOps && std::size(kWithoutCalls) == kOps);
+  const void* const* const code = kCalls ? kWithCalls : kWithoutCalls;
+  const auto next = [&s, code] { return code[static_cast<std::size_t>((++s)->op)]; };
+  goto* code[static_cast<std::size_t>(s->op)];
+call:
+  return run<true>(s, acc, sp, slots, r, ok);
+  // The library routines; without calls they are never reached.
+pow:
+  if constexpr (kCalls) {
+    if (failed(acc) || failed(*sp)) goto fail;
+    acc = power(*sp--, acc);
   }
+  goto* next();
+pow_m:
+  if constexpr (kCalls) {
+    if (failed(acc)) goto fail;
+    acc = power(acc, slots[s->a]);
+  }
+  goto* next();
+rpow_m:
+  if constexpr (kCalls) {
+    if (failed(acc)) goto fail;
+    acc = power(slots[s->a], acc);
+  }
+  goto* next();
+exp:
+  if constexpr (kCalls) {
+    if (failed(acc)) goto fail;
+    acc = op_exp(acc);
+  }
+  goto* next();
+atn:
+  if constexpr (kCalls) {
+    if (failed(acc)) goto fail;
+    acc = std::atan(acc);
+  }
+  goto* next();
+sqr:
+  if constexpr (kCalls) acc = std::sqrt(acc);
+  goto* next();
+sin:
+  if constexpr (kCalls) acc = std::sin(acc);
+  goto* next();
+cos:
+  if constexpr (kCalls) acc = std::cos(acc);
+  goto* next();
+tan:
+  if constexpr (kCalls) acc = op_tan(acc);
+  goto* next();
+cot:
+  if constexpr (kCalls) acc = op_cot(acc);
+  goto* next();
+sec:
+  if constexpr (kCalls) acc = op_sec(acc);
+  goto* next();
+csc:
+  if constexpr (kCalls) acc = op_csc(acc);
+  goto* next();
+asin:
+  if constexpr (kCalls) acc = op_asin(acc);
+  goto* next();
+log:
+  if constexpr (kCalls) acc = op_log(acc);
+  goto* next();
+end:
+  return finish(acc, r, ok);
+fail:
+  ok = 0;
+  return;
+load:
+  *++sp = acc;
+  acc = slots[s->a];
+  goto* next();
+div:
+  if (failed(acc)) goto fail;
+  acc = *sp-- / acc;
+  goto* next();
+rdiv_m:
+  if (failed(acc)) goto fail;
+  acc = slots[s->a] / acc;
+  goto* next();
+neg:
+  acc = 0 - acc;
+  goto* next();
+abs:
+  acc = std::fabs(acc);
+  goto* next();
+add:
+  acc = *sp-- + acc;
+  goto* next();
+sub:
+  acc = *sp-- - acc;
+  goto* next();
+mul:
+  acc = *sp-- * acc;
+  goto* next();
+add_m:
+  acc = acc + slots[s->a];
+  goto* next();
+sub_m:
+  acc = acc - slots[s->a];
+  goto* next();
+mul_m:
+  acc = acc * slots[s->a];
+  goto* next();
+div_m:
+  acc = acc / slots[s->a];  // a slot divisor is finite
+  goto* next();
+rsub_m:
+  acc = slots[s->a] - acc;
+  goto* next();
+square:
+  acc = acc * acc;
+  goto* next();
+add_mm:
+  *++sp = acc;
+  acc = slots[s->a] + slots[s->b];
+  goto* next();
+sub_mm:
+  *++sp = acc;
+  acc = slots[s->a] - slots[s->b];
+  goto* next();
+mul_mm:
+  *++sp = acc;
+  acc = slots[s->a] * slots[s->b];
+  goto* next();
+div_mm:
+  *++sp = acc;
+  acc = slots[s->a] / slots[s->b];
+  goto* next();
+square_m:
+  *++sp = acc;
+  acc = slots[s->a] * slots[s->a];
+  goto* next();
 }
+#pragma GCC diagnostic pop
 
 // The operand in slot k: an argument straight from its register, a constant from
 // memory.
@@ -171,9 +206,10 @@ inline double operand(std::uint32_t k, double x, double y, double z, const doubl
 // A program of one step, on the arguments and constants, runs without the loop and
 // without storing the arguments. kA is the slot of the first operand when it is an
 // argument (0 to 2), else 3. Only a divisor could make a non-finite argument finite;
-// everything else leaves the check to the end.
+// everything else leaves the check to the end. Aligned, so that its speed does not
+// depend on where the linker puts it.
 template <Op kOp, int kA>
-void one_step(double x, double y, double z, double& r, int& ok) noexcept {
+[[gnu::aligned(64)]] void one_step(double x, double y, double z, double& r, int& ok) noexcept {
   const State& st = the_state;
   const double* const slots = st.slots.data();
   const Step& s = st.steps[0];
@@ -212,7 +248,7 @@ void run_program(double x, double y, double z, double& r, int& ok) noexcept {
   slots[0] = x;
   slots[1] = y;
   slots[2] = z;
-  run_without_calls(st.steps.data(), 0, st.stack.data(), slots, r, ok);
+  run<false>(st.steps.data(), 0, st.stack.data(), slots, r, ok);
 }
 
 template <Op kOp>
