@@ -232,15 +232,18 @@ std::string compare_shown(const Image& window, const Image& screen, int x0, int 
 }
 
 // Repeats `attempt` until it succeeds: a window appears and draws asynchronously to the X
-// server, so a dump may come before the first picture. The bound (a minute) only ends a
-// test that would never pass; a busy machine under the sanitizers may need many seconds.
+// server, so a dump may come before the first picture. The bound (half a minute) only
+// ends a test that would never pass; a busy machine under the sanitizers shows a window
+// within seconds. It is a time rather than a number of attempts because an attempt
+// (a dump of a large window and its comparison) may itself take a second.
 std::string eventually(const std::function<std::string()>& attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   std::string why;
-  for (int i = 0; i < 600; ++i) {
+  do {
     why = attempt();
     if (why.empty()) return why;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  } while (std::chrono::steady_clock::now() < deadline);
   return why;
 }
 
