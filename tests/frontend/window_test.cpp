@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -276,6 +277,32 @@ SDL_Window* the_window() {
   return nullptr;
 }
 
+// Chooses SDL's renderer for the windows opened meanwhile (SDL reads SDL_RENDER_DRIVER
+// when it creates one); "" leaves the suite's choice.
+class RenderDriver {
+ public:
+  explicit RenderDriver(const char* name) {
+    const char* old = std::getenv(kName);
+    had_ = old != nullptr;
+    if (had_) saved_ = old;
+    if (*name != '\0') setenv(kName, name, 1);
+  }
+  ~RenderDriver() {
+    if (had_) {
+      setenv(kName, saved_.c_str(), 1);
+    } else {
+      unsetenv(kName);
+    }
+  }
+  RenderDriver(const RenderDriver&) = delete;
+  RenderDriver& operator=(const RenderDriver&) = delete;
+
+ private:
+  static constexpr const char* kName = "SDL_RENDER_DRIVER";
+  bool had_ = false;
+  std::string saved_;
+};
+
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -379,17 +406,34 @@ TEST_F(WindowTest, GraphicsScreenAndLaterChangesAreShown) {
             "");
 }
 
+// On the renderer SDL picks (OpenGL where there is one) and on its software renderer,
+// the window's fallback where there is none, which draws through the window's surface.
 TEST_F(WindowTest, ResizedWindowIsLetterboxed) {
-  platform::Machine& pc = open_on(Adapter::ega);
-  ASSERT_TRUE(driver_);
-  put_text(pc.video, 1, 1, "letterbox", 0x4F);
-  SDL_Window* window = the_window();
-  ASSERT_NE(window, nullptr);
-  SDL_SetWindowPosition(window, 0, 0);    // xwd reads only what lies on the screen
-  SDL_SetWindowSize(window, 1500, 1000);  // 1280 x 960 centred: bars of 110 and 20
-  EXPECT_EQ(shows(pc, 110, 20, 1280), "");
-  SDL_SetWindowSize(window, 1000, 1000);  // 640 x 480: bars of 180 and 260
-  EXPECT_EQ(shows(pc, 180, 260, 640), "");
+  std::set<std::string> seen;
+  for (const char* renderer : {"", "software"}) {
+    const RenderDriver choice(renderer);
+    platform::Machine& pc = open_on(Adapter::ega);
+    ASSERT_TRUE(driver_);
+    SDL_Window* window = the_window();
+    ASSERT_NE(window, nullptr);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window), &info), 0) << SDL_GetError();
+    if (*renderer != '\0') {
+      EXPECT_STREQ(info.name, renderer);
+    }
+    if (!seen.insert(info.name).second) {  // SDL's choice was the software renderer
+      driver_.reset();
+      continue;
+    }
+    SCOPED_TRACE(info.name);
+    put_text(pc.video, 1, 1, "letterbox", 0x4F);
+    SDL_SetWindowPosition(window, 0, 0);    // xwd reads only what lies on the screen
+    SDL_SetWindowSize(window, 1500, 1000);  // 1280 x 960 centred: bars of 110 and 20
+    EXPECT_EQ(shows(pc, 110, 20, 1280), "");
+    SDL_SetWindowSize(window, 1000, 1000);  // 640 x 480: bars of 180 and 260
+    EXPECT_EQ(shows(pc, 180, 260, 640), "");
+    driver_.reset();
+  }
 }
 
 TEST_F(WindowTest, KeyEventsReachTheKeyboardAsPcCodes) {

@@ -271,6 +271,13 @@ std::unique_ptr<platform::Driver> open(platform::Adapter adapter, std::string& e
     error = "kann kein Fenster öffnen: keine Anzeige erreichbar";
     return nullptr;
   }
+  // The software renderer, the fallback below (or the one SDL_RENDER_DRIVER chooses),
+  // draws into the window's surface. Left to itself, SDL shows that surface through a
+  // hidden OpenGL renderer: that loads the very libraries the fallback does without, and
+  // after a resize (1280 x 960 to 1500 x 1000, Mesa on Xvfb) it showed the whole picture
+  // 78 rows too high, bars and all. X11 shows the surface directly; Wayland has no other
+  // way.
+  if (video_driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int screen_width = platform::adapter_geometry(adapter).width;
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1024, 768};
