@@ -6,9 +6,7 @@
 #include "frontend/window/window_driver.hpp"
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <glob.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -34,13 +32,11 @@
 
 extern char** environ;
 
-// SDL loads the OpenGL libraries when it opens a window and unloads them when it shuts
-// down; their one-time allocations then look lost to LeakSanitizer, which can no longer
-// even name the library. The tests keep those libraries loaded, so that their names
-// appear, and leave them out of the leak report. Xlib's text conversion for the window
-// title keeps its locale data in the same way. Only sanitizer builds read this.
+// Xlib's text conversion for the window title and D-Bus keep data of their own for the
+// life of the process, which LeakSanitizer would report as lost. Only sanitizer builds
+// read this.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libGL.so\nleak:libGLX_mesa.so\nleak:_dri.so\nleak:libdbus-1.so\nleak:libX11.so\n";
+  return "leak:libdbus-1.so\nleak:libX11.so\n";
 }
 
 namespace frontend::window {
@@ -306,11 +302,13 @@ class RenderDriver {
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const char* library : {"libGL.so.1", "libGLX_mesa.so.0"}) dlopen(library, RTLD_NOW);
-    glob_t drivers{};
-    if (glob("/usr/lib/*/dri/*_dri.so", 0, nullptr, &drivers) == 0)
-      for (std::size_t i = 0; i < drivers.gl_pathc; ++i) dlopen(drivers.gl_pathv[i], RTLD_NOW);
-    globfree(&drivers);
+#if defined(__SANITIZE_ADDRESS__)
+    // LeakSanitizer's scan at the end of a run can crash on the dynamic TLS of the OpenGL
+    // drivers (its tracer reads a slot that was never allocated). A sanitizer build's
+    // window therefore draws with SDL's software renderer, the window's own fallback, and
+    // loads no OpenGL library; the debug build's tests cover the accelerated renderer.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+#endif
     server_ = new Xvfb;
     if (!server_->start(start_error_)) return;
     setenv("DISPLAY", server_->display().c_str(), 1);
